@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Sets up what Kelvora needs on Debian 12, builds it, and plays or tests it.
+#   ./dev.sh play    install what is missing, build, start the game
+#   ./dev.sh test    install what is missing, build, run every test
+#   ./dev.sh build   install what is missing and build
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+build_dir=${KELVORA_BUILD_DIR:-build}
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [ -n "${KELVORA_WERROR:-}" ] && options+=(-DKELVORA_WERROR=ON)
+  cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
+  cmake --build "$build_dir" --parallel
+}
+
+case "${1:-play}" in
+  play)
+    install_missing
+    build
+    exec "$build_dir/ui/kelvora"
+    ;;
+  test)
+    install_missing
+    build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ;;
+  build)
+    install_missing
+    build
+    ;;
+  *)
+    echo "usage: $0 play|test|build" >&2
+    exit 2
+    ;;
+esac

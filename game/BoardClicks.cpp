@@ -1,0 +1,76 @@
+#include "game/Game.h"
+#include "game/Texts.h"
+#include "game/Twips.h"
+
+namespace kelvora {
+namespace {
+
+constexpr int kWhiteSelectedImage = 0;
+constexpr int kBlackSelectedImage = 25;
+
+// A piece of the same colour that is not `piece` shows the normal picture.
+constexpr int NormalPictureSource(int piece) {
+  if (piece == 1) return 2;
+  if (piece <= kLastWhitePiece) return 1;
+  if (piece == kFirstBlackPiece) return 14;
+  return kFirstBlackPiece;
+}
+
+}  // namespace
+
+void Game::RestorePicture(int piece) { win.CopyPicture(piece, NormalPictureSource(piece)); }
+
+void Game::DropSelection() {
+  if (!st.PieceTaken) return;
+  RestorePicture(st.PieceNo);
+  st.PieceTaken = false;
+}
+
+void Game::imgBrd_MouseDown(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
+  st.CellX = twips::FileAt(xTwips);
+  st.CellY = twips::RankAt(yTwips);
+}
+
+void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
+  if (st.WindowClosed) return;
+  if (st.GameOver) {
+    win.ShowMessage(texts::kGameOverClickRestart);
+    return;
+  }
+  st.ToX = twips::FileAt(xTwips);
+  st.ToY = twips::RankAt(yTwips);
+  if (st.ToX != st.CellX || st.ToY != st.CellY || !OnBoard(st.ToX, st.ToY)) return;
+
+  st.ClickedNo = st.Board(st.ToX, st.ToY);
+  if (IsBlackPiece(st.ClickedNo) && win.OpponentTicked()) {
+    win.ShowMessage(texts::kOnlyComputerMovesBlack);
+    return;
+  }
+  if (HoldsPiece(st.ClickedNo)) {
+    if ((IsBlackPiece(st.ClickedNo) && st.WhitesTurn) || (IsWhitePiece(st.ClickedNo) && !st.WhitesTurn)) {
+      win.Beep();
+      win.ShowMessage(texts::kNotYourTurn);
+      return;
+    }
+    if (st.PieceTaken) RestorePicture(st.PieceNo);
+    win.CopyPicture(st.ClickedNo, IsWhitePiece(st.ClickedNo) ? kWhiteSelectedImage : kBlackSelectedImage);
+    st.FromX = st.ToX;
+    st.FromY = st.ToY;
+    st.PieceNo = st.ClickedNo;
+    st.PieceTaken = true;
+    return;
+  }
+
+  if (!st.PieceTaken) return;
+  if (!CheckMove()) {
+    win.Beep();
+    return;
+  }
+  RestorePicture(st.PieceNo);
+  st.PieceTaken = false;
+  ShowMovement();
+  WriteProtocol();
+  WhoseMoveNow();
+}
+
+}  // namespace kelvora

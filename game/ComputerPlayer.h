@@ -1,0 +1,42 @@
+#pragma once
+// The computer players' judgement as plain functions over positions.
+//
+// Candidate k is the position after the k-th legal move of the side, pieces in
+// number order and, per piece, destinations rank 1 first, file a first. A
+// candidate is rated by pairing the n-th straggler (a piece outside its goal
+// area, file-major over the whole board) with the n-th free goal cell
+// (file-major over the goal area) and adding the distances between them on
+// stretched coordinates. Lower is better.
+
+#include <array>
+#include <vector>
+
+#include "game/Position.h"
+
+namespace kelvora {
+
+enum class Side { White, Black };
+
+// Stretched coordinate for c = 1..8: Black S(c) = c * B^c, White uses the
+// mirror T(c) = (9 - c) * B^(9 - c).
+struct Stretch {
+  std::array<double, kFiles + 1> at{};
+};
+Stretch StretchFor(Side side, double base);
+
+double RatePlane(const Position& plane, Side side, const Stretch& stretch);
+
+// Fills candidates[0 .. n - 1] (growing the vector, never shrinking it) and
+// returns n. The board ends as it began.
+int CollectCandidates(Position& board, Side side, std::vector<Position>& candidates);
+
+struct Move {
+  int pieceNo = 0;
+  int fromX = 0, fromY = 0;
+  int toX = 0, toY = 0;
+};
+
+// The move that turns `board` into `plane`.
+Move MoveBetween(const Position& board, const Position& plane);
+
+}  // namespace kelvora

@@ -1,0 +1,74 @@
+#pragma once
+// The game's procedures over the shared state. The window owns a GameState and
+// a Game, forwards its events to the handlers below, and serves the Game
+// through WindowPort; tests and the simulator do the same with fakes.
+//
+//   GameState state;  FakeWindow window;  FakeClock clock;  ScriptedRandom rng;
+//   Game game(state, window, clock, rng);
+//   game.Form_Load();
+//   game.imgBrd_MouseDown(0, 0, 1800, 3900);  // press on d2
+//   game.imgBrd_MouseUp(0, 0, 1800, 3900);    // ...and release: d2 selected
+//
+// Every move goes through one chain: PointSteps, ShowMovement, WriteProtocol,
+// WhoseMoveNow. Only comAuto_Click lets window events run in mid-game.
+
+#include "game/Clock.h"
+#include "game/GameState.h"
+#include "game/RandomSource.h"
+#include "game/WindowPort.h"
+
+namespace kelvora {
+
+class Game {
+ public:
+  Game(GameState& state, WindowPort& window, Clock& timeOfDay, RandomSource& random)
+      : st(state), win(window), clock(timeOfDay), rng(random) {}
+
+  // Window events.
+  void Form_Load();
+  void comNewGame_Click();
+  void comHint_Click();
+  void comAuto_Click();
+  void imgBrd_MouseDown(int button, int shift, double xTwips, double yTwips);
+  void imgBrd_MouseUp(int button, int shift, double xTwips, double yTwips);
+  // The window is going away: every running loop ends and no further move starts.
+  void WindowClosing() { st.WindowClosed = true; }
+
+  // Move rules.
+  void PointSteps();
+  bool CheckMove();
+  void EraseMoves();
+
+  // Turn control, progress and the record.
+  void WhoseMoveNow();
+  void CalcDestination();
+  void WriteProtocol();
+
+  // Computer players; each returns false when the side has no legal move, and
+  // then leaves the current move as it was.
+  bool ChooseBlackMove();
+  void CollectBlackMoves();
+  void RateBlackMoves();
+  bool ChooseWhiteMove();
+
+  // The move animation.
+  void ShowMovement();
+  void Pause(float span);
+
+  const GameState& State() const { return st; }
+
+ private:
+  void AppendToRecord(const std::string& text);
+  void RestorePicture(int piece);
+  void DropSelection();
+  bool PositionRepeated() const;
+  void StandStill(Standstill why);
+  void CompleteComputerMove();
+
+  GameState& st;
+  WindowPort& win;
+  Clock& clock;
+  RandomSource& rng;
+};
+
+}  // namespace kelvora

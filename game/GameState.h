@@ -1,0 +1,69 @@
+#pragma once
+// Every value the game shares between its procedures, in one plain object that
+// the window owns. Names are the game's own; start values are those a new game
+// sets (values a new game leaves alone start at zero here).
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Position.h"
+#include "game/RepetitionLog.h"
+
+namespace kelvora {
+
+// Why the computer declined to go on with a running game.
+enum class Standstill : std::uint8_t {
+  None,
+  Repetition,   // the same position with the same side to move came up a third time
+  NoLegalMove,  // the side to move cannot move at all
+};
+
+struct GameState {
+  // Game flow.
+  Position Board{};
+  bool WhitesTurn = true;
+  bool GameOver = false;
+  bool PieceTaken = false;
+  bool WhitesFinished = false;
+  bool BlacksFinished = false;
+  int WhitesProgress = 0;
+  int BlacksProgress = 0;
+  int WhitesMoves = 0;
+  // Widened from 16 bits: a person moving both sides by hand has no bound on
+  // the length of a game, and a counter must never wrap.
+  std::int32_t BlacksMoves = 0;
+
+  // The current move.
+  int PieceNo = 0;
+  int FromX = 0, FromY = 0;
+  int ToX = 0, ToY = 0;
+  int ClickedNo = 0;
+
+  // Working values shared by several procedures.
+  int CellX = 0, CellY = 0;
+  int Dir = 0;
+  int DX = 0, DY = 0;
+  bool NoneFound = false;
+  std::int16_t MarkCount = 0;
+  int PosLeft = 0, PosTop = 0;  // twips
+  float Counter = 0.0f;
+  double WeightBase = 1.45;
+
+  // The computer players' own values.
+  std::vector<Position> Candidates;  // grown on demand, never shrunk
+  int CandCount = 0;
+  int BestCand = 0;
+  double BestScore = 0.0;
+  double Score = 0.0;
+
+  // The move animation's own value: the jump level being traced, negated.
+  std::int16_t JumpNo = 0;
+
+  // Guards against a computer that would otherwise play forever.
+  RepetitionLog Seen;
+  Standstill Halt = Standstill::None;
+  int AutoDepth = 0;         // running "Auto" loops
+  bool WindowClosed = false;  // set once; every loop of the game ends then
+};
+
+}  // namespace kelvora

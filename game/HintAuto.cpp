@@ -1,0 +1,50 @@
+#include "game/Game.h"
+
+namespace kelvora {
+
+void Game::CompleteComputerMove() {
+  PointSteps();
+  ShowMovement();
+  WriteProtocol();
+  WhoseMoveNow();
+}
+
+void Game::comHint_Click() {
+  if (st.WindowClosed) return;
+  if (!st.WhitesTurn) {
+    win.Beep();
+    return;
+  }
+  // The computer moves now; a piece the player had picked is put down again.
+  DropSelection();
+  if (!ChooseWhiteMove()) {
+    StandStill(Standstill::NoLegalMove);
+    return;
+  }
+  CompleteComputerMove();
+}
+
+void Game::comAuto_Click() {
+  // A press while a loop runs changes nothing that can be seen: that loop
+  // already plays the same moves with the same events between them, and the
+  // stack stays flat however often the button is pressed.
+  if (st.AutoDepth > 0) return;
+  ++st.AutoDepth;
+  while (!st.GameOver && !st.WindowClosed) {
+    DropSelection();
+    if (PositionRepeated()) {
+      StandStill(Standstill::Repetition);
+      break;
+    }
+    const bool found = st.WhitesTurn ? ChooseWhiteMove() : ChooseBlackMove();
+    if (!found) {
+      StandStill(Standstill::NoLegalMove);
+      break;
+    }
+    CompleteComputerMove();
+    win.DoEvents();
+  }
+  --st.AutoDepth;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,30 @@
+#include "game/Game.h"
+#include "game/Reachability.h"
+
+namespace kelvora {
+
+void Game::PointSteps() {
+  const Reach reach = MarkReachable(st.Board, st.PieceNo);
+  if (reach.found) {
+    st.FromX = reach.fromX;
+    st.FromY = reach.fromY;
+  }
+  st.MarkCount = static_cast<std::int16_t>(reach.markCount);
+  st.NoneFound = true;
+  // The scan has run past the last file and rank; a mouse press noted there is
+  // forgotten.
+  st.CellX = 9;
+  st.CellY = 9;
+}
+
+bool Game::CheckMove() {
+  if (st.ClickedNo != 0) return false;
+  PointSteps();
+  const bool legal = st.Board(st.ToX, st.ToY) != kEmpty;
+  if (!legal) EraseMoves();
+  return legal;
+}
+
+void Game::EraseMoves() { EraseMarks(st.Board); }
+
+}  // namespace kelvora

@@ -1,0 +1,33 @@
+#pragma once
+// The move rules as plain functions over a position.
+//
+// A piece moves either one plain step onto an empty orthogonal neighbour, or by
+// a chain of jumps, each over an occupied neighbour (either colour) onto the
+// empty cell straight behind it. MarkReachable writes the step mark on every
+// step cell and, on every cell a chain reaches, the jump mark of the least
+// number of jumps that reach it.
+
+#include "game/Position.h"
+
+namespace kelvora {
+
+// Directions 1..4: towards rank 8, file a, rank 1, file h.
+inline constexpr int kDirX[5] = {0, 0, -1, 0, +1};
+inline constexpr int kDirY[5] = {0, +1, 0, -1, 0};
+
+struct Reach {
+  bool found = false;  // a cell holds the piece
+  int fromX = 0, fromY = 0;
+  int markCount = 0;
+  int deepestLevel = 0;
+};
+
+// Marks the cells `piece` can reach. Cells that already carry marks are treated
+// as the marking always treats them: a neighbour with any mark is stepped on
+// (and counted) again, and a marked cell is never a landing.
+Reach MarkReachable(Position& board, int piece);
+
+// Every mark back to empty.
+void EraseMarks(Position& board);
+
+}  // namespace kelvora

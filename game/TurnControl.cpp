@@ -1,0 +1,49 @@
+#include "game/Game.h"
+#include "game/MoveRecord.h"
+
+namespace kelvora {
+
+void Game::WhoseMoveNow() {
+  // A loop rather than a call per Black move: after White has finished the
+  // computer may make a long series of moves, and the stack must not grow.
+  bool seriesOfComputerMoves = false;
+  for (;;) {
+    st.Halt = Standstill::None;
+    st.WhitesTurn = !st.WhitesTurn;
+    CalcDestination();
+    if (st.BlacksFinished) st.WhitesTurn = true;
+    if (st.WhitesFinished) st.WhitesTurn = false;
+    st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
+
+    if (st.WhitesFinished && st.BlacksFinished) {
+      st.GameOver = true;
+      AppendToRecord(ResultBlock(st.WhitesMoves, st.BlacksMoves));
+      win.Beep();
+      return;
+    }
+    if (st.WhitesTurn || !win.OpponentTicked()) return;
+
+    // The computer answering its own move: stop once it goes round in circles.
+    if (seriesOfComputerMoves && PositionRepeated()) {
+      StandStill(Standstill::Repetition);
+      return;
+    }
+    if (!ChooseBlackMove()) {
+      StandStill(Standstill::NoLegalMove);
+      return;
+    }
+    PointSteps();
+    ShowMovement();
+    WriteProtocol();
+    seriesOfComputerMoves = true;
+  }
+}
+
+bool Game::PositionRepeated() const { return st.Seen.CountOf(KeyOf(st.Board, st.WhitesTurn)) >= 3; }
+
+void Game::StandStill(Standstill why) {
+  if (st.Halt == Standstill::None) win.Beep();
+  st.Halt = why;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,157 @@
+// A new game: the start position, the start values, what the window is asked,
+// and the restart question.
+
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "game/Texts.h"
+#include "game/Twips.h"
+#include "support/FakeClock.h"
+#include "support/FakeWindow.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora {
+namespace {
+
+using testing::At;
+
+struct NewGameFixture : ::testing::Test {
+  GameState st;
+  testing::FakeWindow win;
+  testing::FakeClock clock;
+  testing::ScriptedRandom rng;
+  Game game{st, win, clock, rng};
+};
+
+void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
+  EXPECT_EQ(st.Board, StartPosition());
+  EXPECT_TRUE(st.WhitesTurn);
+  EXPECT_FALSE(st.GameOver);
+  EXPECT_FALSE(st.PieceTaken);
+  EXPECT_FALSE(st.WhitesFinished);
+  EXPECT_FALSE(st.BlacksFinished);
+  EXPECT_EQ(st.WhitesProgress, 0);
+  EXPECT_EQ(st.BlacksProgress, 0);
+  EXPECT_EQ(st.WhitesMoves, 0);
+  EXPECT_EQ(st.BlacksMoves, 0);
+  EXPECT_EQ(st.WeightBase, 1.45);
+  EXPECT_EQ(st.Counter, 24.0f);
+  EXPECT_EQ(st.PosLeft, 4725);  // h8
+  EXPECT_EQ(st.PosTop, 525);
+  EXPECT_EQ(win.whiteCaption, "White: 0%      ( 0 moves )");
+  EXPECT_EQ(win.blackCaption, "Black: 0%      ( 0 moves )");
+  EXPECT_EQ(win.record, "");
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const int n = st.Board(x, y);
+      if (n > 0) {
+        EXPECT_EQ(win.images[n], (testing::ImagePlace{600 * x - 75, 5325 - 600 * y})) << n;
+      }
+    }
+}
+
+TEST_F(NewGameFixture, StartPositionAndValues) {
+  game.Form_Load();
+  ExpectFreshGame(st, win);
+  struct {
+    const char* cell;
+    int value;
+  } const cells[] = {{"a1", 1}, {"d1", 4}, {"a2", 5}, {"d3", 12}, {"e6", 13}, {"h6", 16}, {"e8", 21}, {"h8", 24},
+                     {"e1", 0}, {"d4", 0}, {"h5", 0}, {"a8", 0}};
+  for (auto c : cells) EXPECT_EQ(At(st.Board, c.cell), c.value) << c.cell;
+  // Pieces placed in number order; images 0 and 25 never moved.
+  ASSERT_EQ(win.moves.size(), 24u);
+  for (int n = 1; n <= 24; ++n) EXPECT_EQ(win.moves[n - 1].first, n);
+  EXPECT_EQ(win.images[1], (testing::ImagePlace{525, 4725}));
+  EXPECT_EQ(win.images[0], (testing::ImagePlace{}));
+  EXPECT_EQ(win.images[25], (testing::ImagePlace{}));
+}
+
+TEST_F(NewGameFixture, ImagePositionRule) {
+  struct {
+    int x, y, left, top;
+  } const rows[] = {{1, 1, 525, 4725}, {8, 8, 4725, 525}, {3, 5, 1725, 2325}, {5, 6, 2925, 1725}};
+  for (auto r : rows) {
+    EXPECT_EQ(twips::PieceLeft(r.x), r.left);
+    EXPECT_EQ(twips::PieceTop(r.y), r.top);
+    // 60 twips inside the cell's top left corner.
+    EXPECT_EQ(twips::PieceLeft(r.x), twips::kBoardLeft + 600 * (r.x - 1) + 60);
+    EXPECT_EQ(twips::PieceTop(r.y), twips::kBoardTop + 600 * (8 - r.y) + 60);
+  }
+}
+
+TEST_F(NewGameFixture, ReseedsFromTheClockEveryGame) {
+  clock.now = 3600.5;
+  game.Form_Load();
+  clock.now = 7200.25;
+  st.GameOver = true;
+  game.comNewGame_Click();
+  ASSERT_EQ(rng.seeds.size(), 2u);
+  EXPECT_EQ(rng.seeds[0], 3600.5f);
+  EXPECT_EQ(rng.seeds[1], 7200.25f);
+}
+
+TEST_F(NewGameFixture, RestartQuestion) {
+  struct Row {
+    const char* name;
+    bool gameOver;
+    bool answer;
+    bool asked;
+    bool restarted;
+  } const rows[] = {
+      {"running, Yes", false, true, true, true},
+      {"running, No", false, false, true, false},
+      {"over, no question", true, false, false, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    GameState s;
+    testing::FakeWindow w;
+    testing::ScriptedRandom random;
+    Game g(s, w, clock, random);
+    g.Form_Load();
+    // Some play: d3-d4 on the Board, a record line, a label.
+    s.Board(4, 3) = 0;
+    s.Board(4, 4) = 12;
+    s.WhitesTurn = false;
+    s.WhitesMoves = 1;
+    s.GameOver = r.gameOver;
+    w.record = " Whites 1: d3-d4\r\n";
+    w.whiteCaption = "White: 1%      ( 1 moves )";
+    const GameState before = s;
+    w.answers = {r.answer};
+    g.comNewGame_Click();
+    EXPECT_EQ(w.questions.size(), r.asked ? 1u : 0u);
+    if (r.asked) {
+      EXPECT_EQ(w.questions[0], texts::kNewGameQuestion);
+    }
+    if (r.restarted) {
+      ExpectFreshGame(s, w);
+    } else {
+      EXPECT_EQ(s.Board, before.Board);
+      EXPECT_EQ(s.WhitesTurn, before.WhitesTurn);
+      EXPECT_EQ(s.WhitesMoves, 1);
+      EXPECT_EQ(w.record, " Whites 1: d3-d4\r\n");
+      EXPECT_EQ(w.whiteCaption, "White: 1%      ( 1 moves )");
+    }
+  }
+}
+
+TEST_F(NewGameFixture, RestartLeavesTheCheckBoxAndCurrentMoveAlone) {
+  game.Form_Load();
+  win.opponentTicked = false;
+  st.PieceNo = 7;
+  st.FromX = 3;
+  st.ToY = 4;
+  st.ClickedNo = 9;
+  game.comNewGame_Click();
+  EXPECT_FALSE(win.opponentTicked);
+  EXPECT_EQ(st.PieceNo, 7);
+  EXPECT_EQ(st.FromX, 3);
+  EXPECT_EQ(st.ToY, 4);
+  EXPECT_EQ(st.ClickedNo, 9);
+}
+
+}  // namespace
+}  // namespace kelvora

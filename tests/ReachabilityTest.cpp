@@ -1,0 +1,219 @@
+// Where a piece can go: the marks, their count, and agreement with a plainly
+// written breadth-first search over many positions.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/Reachability.h"
+#include "support/FakeClock.h"
+#include "support/FakeWindow.h"
+#include "support/Positions.h"
+#include "support/ReferenceReach.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora {
+namespace {
+
+using testing::At;
+using testing::CellAt;
+using testing::ReferenceReach;
+using testing::With;
+
+// Checks every cell of a marked board against the reference search.
+void ExpectMarksAgree(const Position& before, const Position& after, int piece, const Reach& reach) {
+  int x0 = 0, y0 = 0;
+  for (int i = 0; i < kCells; ++i)
+    if (before.cells[i] == piece) x0 = Position::FileOf(i), y0 = Position::RankOf(i);
+  ASSERT_GT(x0, 0);
+  const auto ref = ReferenceReach(before, x0, y0);
+  EXPECT_EQ(reach.fromX, x0);
+  EXPECT_EQ(reach.fromY, y0);
+  EXPECT_EQ(reach.markCount, ref.count);
+  int marked = 0, deepest = 0;
+  for (int i = 0; i < kCells; ++i) {
+    Cell want = before.cells[i];
+    if (ref.step[i]) want = kStepMark;
+    if (ref.jumps[i] > 0) want = JumpMark(ref.jumps[i]);
+    EXPECT_EQ(after.cells[i], want) << "cell " << CellName(Position::FileOf(i), Position::RankOf(i));
+    marked += after.cells[i] < 0;
+    deepest = std::max(deepest, ref.jumps[i]);
+  }
+  EXPECT_EQ(marked, reach.markCount);
+  EXPECT_EQ(reach.deepestLevel, deepest);
+}
+
+struct MarkCase {
+  const char* name;
+  Position board;
+  int piece;
+  std::vector<std::pair<const char*, int>> marks;  // every marked cell
+  int deepest;
+};
+
+TEST(Reachability, MarksOfKnownPositions) {
+  const Position start = StartPosition();
+  const std::vector<MarkCase> cases = {
+      {"start d3", start, 12, {{"d4", kStepMark}, {"e3", kStepMark}}, 0},
+      {"start c3", start, 11, {{"c4", kStepMark}, {"e3", -1}}, 1},
+      {"start a1 walled in", start, 1, {}, 0},
+      {"c3 with c4 c6 d5",
+       With({{"c3", 1}, {"c4", 2}, {"c6", 3}, {"d5", 4}}),
+       1,
+       {{"b3", kStepMark}, {"c2", kStepMark}, {"d3", kStepMark}, {"c5", -1}, {"c7", -2}, {"e5", -2}},
+       2},
+      {"a1 corner: only up and right", With({{"a1", 13}, {"a2", 1}, {"b1", 2}}), 13, {{"a3", -1}, {"c1", -1}}, 1},
+      {"walled in on the edge, landing off the board",
+       With({{"h7", 5}, {"h8", 6}, {"g7", 17}, {"f7", 19}, {"h6", 18}, {"h5", 20}}),
+       5,
+       {},
+       0},
+      {"jumps white and black alike",
+       With({{"d4", 20}, {"d5", 1}, {"e4", 14}, {"d3", 7}, {"c4", 24}}),
+       20,
+       {{"d6", -1}, {"f4", -1}, {"d2", -1}, {"b4", -1}},
+       1},
+      // e5 is reached by two jumps (c3-c5-e5) and by four (c3-e3-g3-g5-e5).
+      {"two jumps beat four",
+       With({{"c3", 1}, {"c4", 2}, {"d5", 3}, {"d3", 4}, {"f3", 5}, {"g4", 6}, {"f5", 7}}),
+       1,
+       {{"b3", kStepMark}, {"c2", kStepMark}, {"c5", -1}, {"e3", -1}, {"e5", -2}, {"g3", -2}, {"g5", -3}},
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Position board = c.board;
+    const Reach reach = MarkReachable(board, c.piece);
+    Position want = c.board;
+    for (auto [cell, mark] : c.marks) At(want, cell) = static_cast<Cell>(mark);
+    EXPECT_EQ(board, want);
+    EXPECT_EQ(reach.markCount, static_cast<int>(c.marks.size()));
+    EXPECT_EQ(reach.deepestLevel, c.deepest);
+    EXPECT_TRUE(reach.found);
+  }
+}
+
+TEST(Reachability, PieceThatNoCellHoldsMarksNothing) {
+  Position board = With({{"c3", 1}, {"c4", 2}});
+  const Position before = board;
+  const Reach reach = MarkReachable(board, 17);
+  EXPECT_FALSE(reach.found);
+  EXPECT_EQ(reach.markCount, 0);
+  EXPECT_EQ(board, before);
+}
+
+TEST(Reachability, MarksLeftFromAnEarlierCallAreNotCleared) {
+  // d3 carries a stale mark: it is stepped on and counted again. The stale c6
+  // is no landing and stays as it was.
+  Position board = With({{"c3", 1}, {"c4", 2}});
+  At(board, "d3") = -1;
+  At(board, "c6") = -2;
+  const Reach reach = MarkReachable(board, 1);
+  EXPECT_EQ(At(board, "d3"), kStepMark);
+  EXPECT_EQ(At(board, "c5"), -1);
+  EXPECT_EQ(At(board, "c6"), -2);  // untouched
+  EXPECT_EQ(reach.markCount, 4);   // b3, c2, d3 and c5
+}
+
+// A snake through the jump lattice of the piece on a1: every hop jumps the
+// piece laid between two consecutive landings, and nothing shortens the way.
+Position Snake(int hops) {
+  // Landings in order: a1 c1 e1 g1 g3 e3 c3 a3 a5 c5 e5 g5 g7 e7 c7 a7.
+  static const char* between[] = {"b1", "d1", "f1", "g2", "f3", "d3", "b3", "a4",
+                                  "b5", "d5", "f5", "g6", "f7", "d7", "b7"};
+  // Cells off every jump line of a1's lattice, to hold the remaining pieces.
+  static const char* aside[] = {"b2", "d2", "f2", "h2", "b4", "d4", "f4", "h4",
+                                "b6", "d6", "f6", "h6", "b8", "d8", "f8", "h8"};
+  Position p;
+  int piece = 1;
+  At(p, "a1") = static_cast<Cell>(piece++);
+  for (int h = 0; h < hops; ++h) At(p, between[h]) = static_cast<Cell>(piece++);
+  for (int i = 0; piece <= kLastPiece; ++i) At(p, aside[i]) = static_cast<Cell>(piece++);
+  return p;
+}
+
+TEST(Reachability, LongChainsKeepTheirLevelsApartFromTheStepMark) {
+  for (int hops : {9, 10, 15}) {
+    SCOPED_TRACE(hops);
+    const Position before = Snake(hops);
+    Position board = before;
+    const Reach reach = MarkReachable(board, 1);
+    ExpectMarksAgree(before, board, 1, reach);
+    EXPECT_EQ(reach.deepestLevel, hops);
+    // Only a1's two neighbours are step cells.
+    EXPECT_EQ(std::count(board.cells.begin(), board.cells.end(), kStepMark), 1);  // a2 (b1 is taken)
+    for (int level = 10; level <= hops; ++level) EXPECT_LT(JumpMark(level), kStepMark);
+  }
+}
+
+TEST(Reachability, AgreesWithPlainSearchOnRandomPositions) {
+  std::mt19937 rng(20261222);
+  std::array<int, kCells> order{};
+  for (int i = 0; i < kCells; ++i) order[i] = i;
+  int deepest = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::shuffle(order.begin(), order.end(), rng);
+    // Fewer pieces now and then, so that long chains come up too.
+    const int pieces = round % 3 == 0 ? 24 : 8 + static_cast<int>(rng() % 17);
+    Position before;
+    for (int n = 1; n <= pieces; ++n) before.cells[order[n - 1]] = static_cast<Cell>(n);
+    for (int piece = 1; piece <= pieces; ++piece) {
+      Position board = before;
+      const Reach reach = MarkReachable(board, piece);
+      ASSERT_NO_FATAL_FAILURE(ExpectMarksAgree(before, board, piece, reach));
+      deepest = std::max(deepest, reach.deepestLevel);
+      Position erased = board;
+      EraseMarks(erased);
+      ASSERT_EQ(erased, before) << "a piece moved";
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GE(deepest, 4);  // the sample reached real chains
+}
+
+TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
+  GameState st;
+  testing::FakeWindow win;
+  testing::FakeClock clock;
+  testing::ScriptedRandom rng;
+  Game game(st, win, clock, rng);
+  st.Board = StartPosition();
+  st.CellX = 4;
+  st.CellY = 2;
+  st.PieceNo = 11;  // c3
+  game.PointSteps();
+  EXPECT_EQ(st.FromX, 3);
+  EXPECT_EQ(st.FromY, 3);
+  EXPECT_EQ(st.MarkCount, 2);
+  EXPECT_TRUE(st.NoneFound);
+  EXPECT_EQ(st.CellX, 9);
+  EXPECT_EQ(st.CellY, 9);
+  EXPECT_TRUE(win.calls.empty());
+
+  game.EraseMoves();
+  st.FromX = 7;
+  st.FromY = 7;
+  st.PieceNo = 30;  // no cell holds it
+  game.PointSteps();
+  EXPECT_EQ(st.MarkCount, 0);
+  EXPECT_EQ(st.FromX, 7);
+  EXPECT_EQ(st.FromY, 7);
+  EXPECT_EQ(st.Board, StartPosition());
+}
+
+TEST(Reachability, JumpMarkEncoding) {
+  for (int level = 1; level <= kMaxJumpLevel; ++level) {
+    EXPECT_EQ(JumpLevelOf(JumpMark(level)), level);
+    EXPECT_NE(JumpMark(level), kStepMark);
+  }
+  for (int level = 1; level <= 9; ++level) EXPECT_EQ(JumpMark(level), -level);
+  EXPECT_EQ(JumpLevelOf(kStepMark), 0);
+  EXPECT_EQ(JumpLevelOf(0), 0);
+  EXPECT_EQ(JumpLevelOf(13), 0);
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,34 @@
+#pragma once
+// A clock that only moves when the game naps, so waiting costs no real time.
+
+#include <vector>
+
+#include "game/Clock.h"
+
+namespace kelvora::testing {
+
+class FakeClock : public Clock {
+ public:
+  double now = 12 * 3600.0;
+  double readingStep = 0.0;  // added on every reading, as a clock that ticks by itself
+  std::vector<double> naps;
+
+  double SecondsSinceMidnight() override {
+    const double t = now;
+    now += readingStep;
+    if (now >= 86400.0) now -= 86400.0;
+    return t;
+  }
+  void Nap(double seconds) override {
+    naps.push_back(seconds);
+    now += seconds;
+    if (now >= 86400.0) now -= 86400.0;
+  }
+  double TotalNapped() const {
+    double t = 0;
+    for (double s : naps) t += s;
+    return t;
+  }
+};
+
+}  // namespace kelvora::testing

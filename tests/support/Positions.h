@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers to lay out test positions by cell name.
+
+#include <initializer_list>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "game/Position.h"
+
+namespace kelvora::testing {
+
+inline std::pair<int, int> CellAt(std::string_view name) {
+  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
+    throw std::invalid_argument("bad cell name");
+  return {name[0] - 'a' + 1, name[1] - '0'};
+}
+
+inline Cell& At(Position& p, std::string_view name) {
+  auto [x, y] = CellAt(name);
+  return p(x, y);
+}
+inline Cell At(const Position& p, std::string_view name) {
+  auto [x, y] = CellAt(name);
+  return p(x, y);
+}
+
+// A position with the given pieces on the given cells, the rest empty.
+inline Position With(std::initializer_list<std::pair<std::string_view, int>> pieces) {
+  Position p;
+  for (auto [name, piece] : pieces) At(p, name) = static_cast<Cell>(piece);
+  return p;
+}
+
+}  // namespace kelvora::testing
+
+namespace kelvora {
+// Failing comparisons print the board as a diagram, rank 8 on top.
+inline void PrintTo(const Position& p, std::ostream* os) {
+  *os << "\n";
+  for (int y = 8; y >= 1; --y) {
+    *os << y << " ";
+    for (int x = 1; x <= 8; ++x) {
+      const int v = p(x, y);
+      *os << (v < 0 || v > 9 ? "" : " ") << (v == 0 ? std::string(" .") : " " + std::to_string(v));
+    }
+    *os << "\n";
+  }
+  *os << "    a  b  c  d  e  f  g  h\n";
+}
+}  // namespace kelvora
