@@ -1,0 +1,95 @@
+#pragma once
+// A game wired to fakes, with helpers to click cells and to lay out positions.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "game/Game.h"
+#include "game/Twips.h"
+#include "support/FakeClock.h"
+#include "support/FakeWindow.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora::testing {
+
+struct GameFixture : ::testing::Test {
+  GameState st;
+  FakeWindow win;
+  FakeClock clock;
+  ScriptedRandom rng;
+  Game game{st, win, clock, rng};
+
+  // Press and release at the centre of a cell, in twips from the board's corner.
+  void Click(std::string_view cell, int button = 1) {
+    auto [x, y] = CellAt(cell);
+    const double X = (x - 1) * 600 + 300, Y = (8 - y) * 600 + 300;
+    game.imgBrd_MouseDown(button, 0, X, Y);
+    game.imgBrd_MouseUp(button, 0, X, Y);
+  }
+  void Move(std::string_view from, std::string_view to) {
+    Click(from);
+    Click(to);
+  }
+
+  // A running game in `board`, counters as its pieces give them.
+  void Setup(const Position& board, bool whitesTurn, int whitesMoves, int blacksMoves) {
+    game.Form_Load();
+    st.Board = board;
+    st.WhitesTurn = whitesTurn;
+    st.WhitesMoves = whitesMoves;
+    st.BlacksMoves = blacksMoves;
+    int white = 0, black = 0;
+    bool whiteHome = true, blackHome = true;
+    for (int x = 1; x <= 8; ++x)
+      for (int y = 1; y <= 8; ++y) {
+        const int v = board(x, y);
+        if (v <= 0) continue;
+        (IsWhitePiece(v) ? white : black) += x + y;
+        win.images[v] = {twips::PieceLeft(x), twips::PieceTop(y)};
+      }
+    for (int x = 5; x <= 8; ++x)
+      for (int y = 6; y <= 8; ++y) whiteHome = whiteHome && IsWhitePiece(board(x, y));
+    for (int x = 1; x <= 4; ++x)
+      for (int y = 1; y <= 3; ++y) blackHome = blackHome && IsBlackPiece(board(x, y));
+    st.WhitesProgress = white - 54;
+    st.BlacksProgress = 162 - black;
+    st.WhitesFinished = whiteHome;
+    st.BlacksFinished = blackHome;
+    st.Seen.Clear();
+    st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
+    win.moves.clear();
+  }
+
+  // Record lines, without their line ends.
+  std::vector<std::string> RecordLines() const {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = win.record.find("\r\n", start);
+      if (end == std::string::npos) {
+        if (start < win.record.size()) lines.push_back(win.record.substr(start));
+        return lines;
+      }
+      lines.push_back(win.record.substr(start, end - start));
+      start = end + 2;
+    }
+  }
+};
+
+// Lays out a position from a picture, rank 8 first: '.' empty, 'W' and 'B'
+// pieces numbered in reading order from the bottom rank up (a1 first).
+inline Position FromPicture(const char* const (&rows)[8]) {
+  Position p;
+  int white = 0, black = 12;
+  for (int y = 1; y <= 8; ++y)
+    for (int x = 1; x <= 8; ++x) {
+      const char c = rows[8 - y][2 * (x - 1)];
+      if (c == 'W') p(x, y) = static_cast<Cell>(++white);
+      if (c == 'B') p(x, y) = static_cast<Cell>(++black);
+    }
+  return p;
+}
+
+}  // namespace kelvora::testing
