@@ -1,0 +1,161 @@
+// The whole-game check: sound games report nothing, and each rule, broken on
+// its own, is reported under its name.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/Game.h"
+#include "game/Invariants.h"
+#include "support/FakeClock.h"
+#include "support/FakeScreen.h"
+#include "support/FakeWindow.h"
+#include "support/Positions.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora {
+namespace {
+
+using testing::At;
+
+enum class Stage { Fresh, AfterHint, Finished };
+
+struct Played {
+  GameState st;
+  testing::FakeWindow win;
+  testing::FakeClock clock;
+  testing::ScriptedRandom rng;
+  Game game{st, win, clock, rng};
+
+  explicit Played(Stage stage) {
+    game.Form_Load();
+    if (stage == Stage::AfterHint) game.comHint_Click();  // d2-d4 and Black's reply
+    if (stage == Stage::Finished) game.comAuto_Click();
+  }
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += "\n  " + l;
+  return s;
+}
+
+bool Reported(const std::vector<std::string>& reports, const char* rule) {
+  for (const auto& r : reports)
+    if (r.starts_with(std::string(rule) + ": ")) return true;
+  return false;
+}
+
+TEST(Invariants, SoundGamesReportNothing) {
+  for (Stage stage : {Stage::Fresh, Stage::AfterHint, Stage::Finished}) {
+    Played g(stage);
+    const auto reports = BrokenInvariants(g.st, testing::ScreenOf(g.win));
+    EXPECT_TRUE(reports.empty()) << static_cast<int>(stage) << Joined(reports);
+  }
+  Played finished(Stage::Finished);
+  ASSERT_TRUE(finished.st.GameOver);  // the table below needs a finished game
+  Played hinted(Stage::AfterHint);
+  ASSERT_EQ(hinted.st.WhitesMoves, 1);
+  ASSERT_EQ(hinted.st.BlacksMoves, 1);
+}
+
+TEST(Invariants, EachBrokenRuleIsReported) {
+  using Breaker = std::function<void(GameState&, ScreenView&)>;
+  struct Row {
+    const char* what;
+    Stage stage;
+    const char* rule;
+    Breaker breakIt;
+  } const rows[] = {
+      {"a piece missing", Stage::Fresh, rule::kPieces,
+       [](GameState& s, ScreenView&) { At(s.Board, "a1") = 0; }},
+      {"a piece twice", Stage::Fresh, rule::kPieces,
+       [](GameState& s, ScreenView&) { At(s.Board, "e4") = 5; }},
+      {"a value beyond the pieces", Stage::Fresh, rule::kPieces,
+       [](GameState& s, ScreenView&) { At(s.Board, "e4") = 25; }},
+      {"a mark left behind", Stage::Fresh, rule::kMarks,
+       [](GameState& s, ScreenView&) { At(s.Board, "d4") = -10; }},
+      {"a deep jump mark left behind", Stage::AfterHint, rule::kMarks,
+       [](GameState& s, ScreenView&) { At(s.Board, "a8") = -12; }},
+      {"an image off its cell", Stage::Fresh, rule::kImages,
+       [](GameState&, ScreenView& v) { v.images[7].left += 15; }},
+      {"an image left behind after a move", Stage::AfterHint, rule::kImages,
+       [](GameState&, ScreenView& v) {
+         v.images[8] = {1725, 4125};
+       }},
+      {"a move line without its move", Stage::Fresh, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record = " Whites 1: d2-d4\r\n"; }},
+      {"a move line numbered wrongly", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.replace(v.record.find("Whites 1"), 8, "Whites 2"); }},
+      {"a move line with a leading zero", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.replace(v.record.find("Whites 1"), 8, "Whites 01"); }},
+      {"a move line with a cell off the board", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.replace(v.record.find("d4"), 2, "d9"); }},
+      {"the last line end missing", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.resize(v.record.size() - 2); }},
+      {"a bare line feed", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.erase(v.record.find("\r\n"), 1); }},
+      {"a result block while running", Stage::AfterHint, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record += " -----------------\r\n Draw game at 1!"; }},
+      {"no result block at the end", Stage::Finished, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record.resize(v.record.find(" -----")); }},
+      {"text after the result", Stage::Finished, rule::kRecord,
+       [](GameState&, ScreenView& v) { v.record += "\r\n"; }},
+      {"a result that the counts do not give", Stage::Finished, rule::kRecord,
+       [](GameState& s, ScreenView&) { ++s.BlacksMoves; }},
+      {"a White label behind its counters", Stage::AfterHint, rule::kLabels,
+       [](GameState&, ScreenView& v) { v.whiteCaption = "White: 0%      ( 0 moves )"; }},
+      {"a Black label with a lost blank", Stage::Fresh, rule::kLabels,
+       [](GameState&, ScreenView& v) { v.blackCaption = "Black: 0%      (0 moves )"; }},
+      {"White's progress off the Board", Stage::Fresh, rule::kProgress,
+       [](GameState& s, ScreenView&) { s.WhitesProgress = 1; }},
+      {"Black's progress off the Board", Stage::AfterHint, rule::kProgress,
+       [](GameState& s, ScreenView&) { s.BlacksProgress -= 2; }},
+      {"a selected picture without a selection", Stage::Fresh, rule::kSelection,
+       [](GameState&, ScreenView& v) { v.showsSelected[3] = true; }},
+      {"a selection without its picture", Stage::Fresh, rule::kSelection,
+       [](GameState& s, ScreenView&) {
+         s.PieceTaken = true;
+         s.PieceNo = 3;
+       }},
+      {"the selected picture on another piece", Stage::Fresh, rule::kSelection,
+       [](GameState& s, ScreenView& v) {
+         s.PieceTaken = true;
+         s.PieceNo = 3;
+         v.showsSelected[4] = true;
+       }},
+      {"a selected piece of the side not to move", Stage::Fresh, rule::kSelection,
+       [](GameState& s, ScreenView& v) {
+         s.PieceTaken = true;
+         s.PieceNo = 13;
+         v.showsSelected[13] = true;
+       }},
+      {"White finished too early", Stage::Fresh, rule::kFinish,
+       [](GameState& s, ScreenView&) { s.WhitesFinished = true; }},
+      {"Black home but not finished", Stage::Finished, rule::kFinish,
+       [](GameState& s, ScreenView&) { s.BlacksFinished = false; }},
+      {"game over in the middle", Stage::AfterHint, rule::kGameEnd,
+       [](GameState& s, ScreenView&) { s.GameOver = true; }},
+      {"a finished game still running", Stage::Finished, rule::kGameEnd,
+       [](GameState& s, ScreenView&) { s.GameOver = false; }},
+      {"Black to move in a fresh game", Stage::Fresh, rule::kTurn,
+       [](GameState& s, ScreenView&) { s.WhitesTurn = false; }},
+      {"White to move after the end", Stage::Finished, rule::kTurn,
+       [](GameState& s, ScreenView&) { s.WhitesTurn = true; }},
+      {"a halt for want of a move that exists", Stage::Fresh, rule::kStandstill,
+       [](GameState& s, ScreenView&) { s.Halt = Standstill::NoLegalMove; }},
+      {"a halt for a repetition that did not happen", Stage::AfterHint, rule::kStandstill,
+       [](GameState& s, ScreenView&) { s.Halt = Standstill::Repetition; }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Played g(r.stage);
+    ScreenView view = testing::ScreenOf(g.win);
+    r.breakIt(g.st, view);
+    const auto reports = BrokenInvariants(g.st, view);
+    EXPECT_TRUE(Reported(reports, r.rule)) << "wanted \"" << r.rule << "\", got:" << Joined(reports);
+  }
+}
+
+}  // namespace
+}  // namespace kelvora
