@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string_view>
 
 #include "game/Game.h"
@@ -89,6 +90,7 @@ inline Position FromPicture(const char* const (&rows)[8]) {
       if (c == 'W') p(x, y) = static_cast<Cell>(++white);
       if (c == 'B') p(x, y) = static_cast<Cell>(++black);
     }
+  if (white > 12 || black > 24) throw std::invalid_argument("more than twelve pieces of a colour");
   return p;
 }
 

@@ -1,0 +1,237 @@
+// Turn control: who moves next, the end of the game with its result, the
+// computer's answers, and the stops that keep the computer from playing forever.
+
+#include <gtest/gtest.h>
+
+#include "game/Texts.h"
+#include "support/GameFixture.h"
+
+namespace kelvora {
+namespace {
+
+using testing::At;
+using testing::FromPicture;
+using testing::GameFixture;
+
+// White home; Black home but for one piece on d4 next to its free cell d3.
+const char* const kBlackOneStepShort[8] = {". . . . W W W W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . . . . .",  //
+                                           ". . . B . . . .",  //
+                                           "B B B . . . . .",  //
+                                           "B B B B . . . .",  //
+                                           "B B B B . . . ."};
+// Black home; White home but for one piece on d8 next to its free cell e8.
+const char* const kWhiteOneStepShort[8] = {". . . W . W W W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . . . . .",  //
+                                           ". . . . . . . .",  //
+                                           "B B B B . . . .",  //
+                                           "B B B B . . . .",  //
+                                           "B B B B . . . ."};
+
+struct EndCase {
+  const char* name;
+  const char* const (*picture)[8];
+  bool whitesTurn;
+  int whitesMoves, blacksMoves;
+  const char *from, *to;
+  std::string lastLines;
+};
+
+TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
+  const EndCase cases[] = {
+      {"draw", &kBlackOneStepShort, false, 40, 39, "d4", "d3",
+       " Blacks 40: d4-d3\r\n -----------------\r\n Draw game at 40!"},
+      {"White first, Black three behind", &kBlackOneStepShort, false, 38, 40, "d4", "d3",
+       " Blacks 41: d4-d3\r\n -----------------\r\n Whites won by 3!"},
+      {"Black first", &kWhiteOneStepShort, true, 44, 44, "d8", "e8",
+       " Whites 45: d8-e8\r\n -----------------\r\n Blacks won by 1!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    win.opponentTicked = false;
+    Setup(FromPicture(*c.picture), c.whitesTurn, c.whitesMoves, c.blacksMoves);
+    win.record = " earlier lines\r\n";
+    win.beeps = 0;
+    Move(c.from, c.to);
+    EXPECT_TRUE(st.GameOver);
+    EXPECT_FALSE(st.WhitesTurn);
+    EXPECT_TRUE(st.WhitesFinished);
+    EXPECT_TRUE(st.BlacksFinished);
+    EXPECT_EQ(win.record, " earlier lines\r\n" + c.lastLines);
+    EXPECT_EQ(win.caret, win.record.size());
+    EXPECT_EQ(win.beeps, 1);
+
+    // Over: the board answers with its message, Hint beeps, Auto does nothing.
+    const std::string record = win.record;
+    Click("e6");
+    EXPECT_EQ(win.messages.back(), texts::kGameOverClickRestart);
+    game.comHint_Click();
+    EXPECT_EQ(win.beeps, 2);
+    game.comAuto_Click();
+    EXPECT_EQ(win.record, record);
+    EXPECT_EQ(win.doEventsCalls, 0);
+  }
+}
+
+TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
+  // White's last piece steps home; Black then needs several moves in a row.
+  Setup(FromPicture({". . . W . W W W",  //
+                     ". . . . W W W W",  //
+                     ". . . . W W W W",  //
+                     ". . . . . . . .",  //
+                     ". . . . . B . .",  //
+                     "B B B . B . . .",  //
+                     "B B B . . . . .",  //
+                     "B B B B . . . ."}),
+        true, 30, 29);
+  Move("d8", "e8");
+  ASSERT_TRUE(st.GameOver) << win.record << static_cast<int>(st.Halt);
+  const auto lines = RecordLines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], " Whites 31: d8-e8");
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with(" Blacks ")) << lines[i];
+  EXPECT_EQ(lines[lines.size() - 2], " -----------------");
+  EXPECT_EQ(st.WhitesMoves, 31);
+  EXPECT_EQ(lines.back(), " Whites won by " + std::to_string(st.BlacksMoves - 31) + "!");
+}
+
+TEST_F(GameFixture, AfterBlackHasFinishedWhiteMovesAlone) {
+  Setup(FromPicture({". . . . . W W W",  //
+                     ". . . . W W W W",  //
+                     ". . W . W W W W",  //
+                     ". . . . . . . .",  //
+                     ". . . . . . . .",  //
+                     "B B B B . . . .",  //
+                     "B B B B . . . .",  //
+                     "B B B B . . . ."}),
+        true, 20, 20);
+  Move("c6", "d6");
+  EXPECT_TRUE(st.WhitesTurn);
+  EXPECT_EQ(st.BlacksMoves, 20);
+  game.comHint_Click();
+  EXPECT_TRUE(st.WhitesTurn);
+  EXPECT_EQ(st.WhitesMoves, 22);
+  EXPECT_EQ(st.BlacksMoves, 20);
+}
+
+TEST_F(GameFixture, PlayingAgainstTheComputerOrNot) {
+  game.Form_Load();
+  Move("d2", "d4");
+  EXPECT_TRUE(st.WhitesTurn);
+  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+
+  game.Form_Load();
+  win.opponentTicked = false;
+  Move("d2", "d4");
+  EXPECT_FALSE(st.WhitesTurn);
+  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n");
+
+  // Ticking it now makes no move happen; the player can move neither side.
+  win.opponentTicked = true;
+  Click("e7");
+  EXPECT_EQ(win.messages.back(), texts::kOnlyComputerMovesBlack);
+  Click("a1");
+  EXPECT_EQ(win.messages.back(), texts::kNotYourTurn);
+  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n");
+  // "Auto" carries the game on from here, with Black.
+  rng.afterScript = 0.4;
+  game.comAuto_Click();
+  EXPECT_TRUE(RecordLines()[1].starts_with(" Blacks 1: "));
+}
+
+TEST_F(GameFixture, BlackWithoutAMoveAfterWhitesMoveWaitsForThePlayer) {
+  // White's last wall piece steps into place on h7 and shuts Black in.
+  Position p = FromPicture({". . . . . . . .",  //
+                            ". . . . . . . W",  //
+                            ". . . . . . . W",  //
+                            ". . . . . W W B",  //
+                            ". . . . . W W B",  //
+                            ". . . W W B B B",  //
+                            ". . . W W B B B",  //
+                            ". . W W B B B B"});
+  std::swap(At(p, "h7"), At(p, "h8"));
+  Setup(p, true, 10, 10);
+  Move("h8", "h7");
+  EXPECT_EQ(win.record, " Whites 11: h8-h7\r\n");
+  EXPECT_FALSE(st.WhitesTurn);
+  EXPECT_FALSE(st.GameOver);
+  EXPECT_EQ(st.Halt, Standstill::NoLegalMove);
+  EXPECT_EQ(st.BlacksMoves, 10);
+  EXPECT_EQ(win.beeps, 1);
+  // Auto finds nothing to do either, and says so no louder.
+  game.comAuto_Click();
+  EXPECT_EQ(win.record, " Whites 11: h8-h7\r\n");
+  EXPECT_EQ(win.beeps, 1);
+  // A restart still works.
+  game.comNewGame_Click();
+  EXPECT_EQ(st.Board, StartPosition());
+  EXPECT_EQ(st.Halt, Standstill::None);
+}
+
+TEST_F(GameFixture, HintWithoutAWhiteMoveOnlyBeeps) {
+  // The walled-in position turned round, colours exchanged: White is shut in.
+  const Position shut = FromPicture({"W W W W B B . .",  //
+                                     "W W W B B . . .",  //
+                                     "W W W B B . . .",  //
+                                     "W B B . . . . .",  //
+                                     "W B B . . . . .",  //
+                                     "B . . . . . . .",  //
+                                     "B . . . . . . .",  //
+                                     ". . . . . . . ."});
+  Setup(shut, true, 5, 5);
+  game.comHint_Click();
+  EXPECT_EQ(win.record, "");
+  EXPECT_EQ(st.Board, shut);
+  EXPECT_EQ(win.beeps, 1);
+  EXPECT_EQ(st.Halt, Standstill::NoLegalMove);
+  EXPECT_TRUE(st.WhitesTurn);
+}
+
+TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
+  // A Black piece shut in on g8 by White pieces already home: neither side can
+  // ever finish, and both computer players shuffle for ever.
+  Setup(FromPicture({". . . . W W B W",  //
+                     ". . . . W W W W",  //
+                     ". . . . W W W W",  //
+                     ". . . . . . . .",  //
+                     ". . . W . . . .",  //
+                     "B B B . . . . .",  //
+                     "B B B B . . . .",  //
+                     "B B B B . . . ."}),
+        true, 25, 25);
+  game.comAuto_Click();
+  EXPECT_EQ(st.Halt, Standstill::Repetition);
+  EXPECT_FALSE(st.GameOver);
+  EXPECT_LT(st.WhitesMoves + st.BlacksMoves, 25 + 25 + 400);
+  EXPECT_EQ(win.beeps, 1);
+  // The record and labels stay as the moves left them.
+  const auto lines = RecordLines();
+  EXPECT_EQ(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves - 50);
+  EXPECT_EQ(win.whiteCaption.substr(win.whiteCaption.find('(')),
+            "( " + std::to_string(st.WhitesMoves) + " moves )");
+  // Pressed again, it stops at once; the player may still move by hand.
+  const std::string record = win.record;
+  game.comAuto_Click();
+  EXPECT_EQ(win.record, record);
+}
+
+TEST_F(GameFixture, OrdinaryGamesAreNeverStoppedEarly) {
+  for (int seed = 0; seed < 60; ++seed) {
+    SCOPED_TRACE(seed);
+    TwisterRandom random;
+    Game g(st, win, clock, random);
+    win.opponentTicked = seed % 2 == 0;
+    g.Form_Load();
+    random.SeedExactly(static_cast<std::uint64_t>(seed));
+    g.comAuto_Click();
+    EXPECT_TRUE(st.GameOver);
+    EXPECT_EQ(st.Halt, Standstill::None);
+  }
+}
+
+}  // namespace
+}  // namespace kelvora
