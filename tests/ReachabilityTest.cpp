@@ -11,6 +11,7 @@
 #include "game/Reachability.h"
 #include "support/FakeClock.h"
 #include "support/FakeWindow.h"
+#include "support/LongChains.h"
 #include "support/Positions.h"
 #include "support/ReferenceReach.h"
 #include "support/ScriptedRandom.h"
@@ -21,6 +22,7 @@ namespace {
 using testing::At;
 using testing::CellAt;
 using testing::ReferenceReach;
+using testing::Snake;
 using testing::With;
 
 // Checks every cell of a marked board against the reference search.
@@ -116,23 +118,6 @@ TEST(Reachability, MarksLeftFromAnEarlierCallAreNotCleared) {
   EXPECT_EQ(At(board, "c5"), -1);
   EXPECT_EQ(At(board, "c6"), -2);  // untouched
   EXPECT_EQ(reach.markCount, 4);   // b3, c2, d3 and c5
-}
-
-// A snake through the jump lattice of the piece on a1: every hop jumps the
-// piece laid between two consecutive landings, and nothing shortens the way.
-Position Snake(int hops) {
-  // Landings in order: a1 c1 e1 g1 g3 e3 c3 a3 a5 c5 e5 g5 g7 e7 c7 a7.
-  static const char* between[] = {"b1", "d1", "f1", "g2", "f3", "d3", "b3", "a4",
-                                  "b5", "d5", "f5", "g6", "f7", "d7", "b7"};
-  // Cells off every jump line of a1's lattice, to hold the remaining pieces.
-  static const char* aside[] = {"b2", "d2", "f2", "h2", "b4", "d4", "f4", "h4",
-                                "b6", "d6", "f6", "h6", "b8", "d8", "f8", "h8"};
-  Position p;
-  int piece = 1;
-  At(p, "a1") = static_cast<Cell>(piece++);
-  for (int h = 0; h < hops; ++h) At(p, between[h]) = static_cast<Cell>(piece++);
-  for (int i = 0; piece <= kLastPiece; ++i) At(p, aside[i]) = static_cast<Cell>(piece++);
-  return p;
 }
 
 TEST(Reachability, LongChainsKeepTheirLevelsApartFromTheStepMark) {
