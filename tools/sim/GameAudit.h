@@ -1,0 +1,38 @@
+#pragma once
+// What happened in one simulated game, worked out from what the game left
+// behind (its state and its move record) rather than taken on trust.
+//
+// The record is read line by line and replayed from the start position: every
+// move must be a legal move of the side whose turn it was, numbered on from
+// that side's last, and the replayed Board must be the game's Board. A game
+// counts as finished only when the game says it is over, both goal areas are
+// full after exactly the last move, and the result line names the winner and
+// margin that the counted moves give. Anything that does not add up is
+// reported as inconsistent, with the first thing that did not.
+
+#include <string>
+
+#include "game/GameState.h"
+
+namespace kelvora::sim {
+
+enum class Ending { Finished, Repetition, NoMove, MoveLimit, Inconsistent };
+inline constexpr int kEndings = 5;
+// "finished", "repetition", "no-move", "move-limit", "inconsistent".
+const char* EndingName(Ending ending);
+
+enum class Winner { None, White, Black, Draw };
+
+struct GameReport {
+  Ending ending = Ending::Inconsistent;
+  Winner winner = Winner::None;  // for finished games
+  int whiteMoves = 0, blackMoves = 0;
+  int longestSeries = 0;  // most consecutive record lines by one side
+  std::string problem;    // why the game is inconsistent
+};
+
+// `moveLimitHit`: the simulator closed the window because the game ran past
+// its bound of moves.
+GameReport AuditGame(const GameState& st, const std::string& record, bool moveLimitHit);
+
+}  // namespace kelvora::sim

@@ -1,0 +1,49 @@
+#include "tools/sim/SimulatedGame.h"
+
+namespace kelvora::sim {
+namespace {
+
+// Moves a game may still make after its window has closed before it is
+// abandoned; a game that stops as it should needs at most a few.
+constexpr int kGraceMoves = 1'000;
+
+struct RunawayGame {};
+
+}  // namespace
+
+SimulatedGame::SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, const PlayOptions& options)
+    : options_(options),
+      window_(options.opponent),
+      clock_(StartTimeOfDay(GameSeed(runSeed, gameIndex))),
+      random_(GameSeed(runSeed, gameIndex)),
+      game_(state_, window_, clock_, random_) {
+  window_.afterMove = [this] { CountMove(); };
+}
+
+void SimulatedGame::CountMove() {
+  ++moves_;
+  if (moves_ == options_.moveLimit + 1) {
+    moveLimitHit_ = true;
+    window_.UntickOpponent();
+    game_.WindowClosing();
+  } else if (moves_ > options_.moveLimit + kGraceMoves) {
+    throw RunawayGame{};
+  }
+}
+
+GameReport SimulatedGame::Play() {
+  try {
+    game_.Form_Load();
+    game_.comAuto_Click();
+  } catch (const RunawayGame&) {
+    GameReport report;
+    report.ending = Ending::MoveLimit;
+    report.problem = "went on moving after its window had closed";
+    report.whiteMoves = state_.WhitesMoves;
+    report.blackMoves = state_.BlacksMoves;
+    return report;
+  }
+  return AuditGame(state_, window_.Record(), moveLimitHit_);
+}
+
+}  // namespace kelvora::sim

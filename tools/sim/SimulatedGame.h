@@ -1,0 +1,57 @@
+#pragma once
+// One complete game played through the game's own code, as the "Auto" button
+// plays it: a new game (Form_Load), then comAuto_Click, which runs until the
+// game is over or the computer stands still. Nothing is drawn and no time is
+// really waited.
+//
+// A game that would run on without end is cut off: once it has made more than
+// `moveLimit` moves the window closes (and stops the computer's own series of
+// Black moves by unticking the opponent box), which ends every loop of the
+// game; a game that ignores even that is abandoned with an exception after a
+// further grace of moves. Either way it is reported as "move-limit".
+
+#include <cstdint>
+#include <string>
+
+#include "game/Game.h"
+#include "tools/sim/GameAudit.h"
+#include "tools/sim/GameSeeds.h"
+#include "tools/sim/HeadlessWindow.h"
+#include "tools/sim/SimClock.h"
+
+namespace kelvora::sim {
+
+inline constexpr int kDefaultMoveLimit = 20'000;
+
+struct PlayOptions {
+  bool opponent = true;  // "Play against the computer" ticked
+  int moveLimit = kDefaultMoveLimit;
+};
+
+class SimulatedGame {
+ public:
+  SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, const PlayOptions& options);
+  SimulatedGame(const SimulatedGame&) = delete;
+  SimulatedGame& operator=(const SimulatedGame&) = delete;
+
+  // Plays the game to its end and tells what happened.
+  GameReport Play();
+
+  const GameState& State() const { return state_; }
+  HeadlessWindow& Window() { return window_; }
+  const std::string& Record() const { return window_.Record(); }
+
+ private:
+  void CountMove();
+
+  PlayOptions options_;
+  GameState state_;
+  HeadlessWindow window_;
+  SimClock clock_;
+  GameRandom random_;
+  Game game_;
+  int moves_ = 0;
+  bool moveLimitHit_ = false;
+};
+
+}  // namespace kelvora::sim

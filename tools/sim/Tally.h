@@ -1,0 +1,53 @@
+#pragma once
+// The figures of a run, added up game by game. Tallies of parts of a run merge
+// into the same figures in any order, so the result does not depend on how the
+// games were spread over threads.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/sim/GameAudit.h"
+
+namespace kelvora::sim {
+
+struct StoppedGame {
+  std::uint64_t index = 0;
+  Ending ending = Ending::Inconsistent;
+  std::string problem;
+};
+
+struct Tally {
+  static constexpr std::size_t kKeptStopped = 5;  // the lowest game indices, for replaying
+
+  std::uint64_t games = 0;
+  std::array<std::uint64_t, kEndings> byEnding{};
+  std::uint64_t whiteWins = 0, blackWins = 0, draws = 0;
+  // Over all games, finished or not; moves per side.
+  std::uint64_t sumWhiteMoves = 0, sumBlackMoves = 0;
+  int maxWhiteMoves = 0, maxBlackMoves = 0;
+  int longestSeries = 0;
+  std::vector<StoppedGame> firstStopped;
+
+  void Add(std::uint64_t index, const GameReport& report);
+  void Merge(const Tally& other);
+
+  std::uint64_t Finished() const { return byEnding[static_cast<int>(Ending::Finished)]; }
+  std::uint64_t Stopped() const { return games - Finished(); }
+  bool operator==(const Tally&) const;
+};
+
+struct RunInfo {
+  std::uint64_t seed = 1;
+  bool opponent = true;
+  unsigned threads = 1;
+  double seconds = 0;
+};
+
+// A few lines for people.
+std::string HumanSummary(const Tally& tally, const RunInfo& run);
+// The same figures as one JSON object on one line (no line end).
+std::string JsonSummary(const Tally& tally, const RunInfo& run);
+
+}  // namespace kelvora::sim
