@@ -28,6 +28,7 @@ class FakeWindow : public WindowPort {
   // The picture each image shows, named by the image it came from at start:
   // 1..12 "white", 13..24 "black", 0 "white-selected", 25 "black-selected".
   std::array<std::string, 26> pictures{};
+  std::vector<std::pair<int, int>> pictureCopies;  // (image, taken from), in order
   int beeps = 0;
   std::vector<std::string> messages;
   std::vector<std::string> questions;
@@ -54,7 +55,10 @@ class FakeWindow : public WindowPort {
     moves.push_back({n, {left, top}});
     if (onMoveImage) onMoveImage(n);
   }
-  void CopyPicture(int n, int from) override { pictures[n] = pictures[from]; }
+  void CopyPicture(int n, int from) override {
+    pictures[n] = pictures[from];
+    pictureCopies.push_back({n, from});
+  }
   void Beep() override {
     ++beeps;
     calls.push_back("beep");
