@@ -1,0 +1,39 @@
+#pragma once
+// Turns a drawn picture into a 16-colour picture with a 1-bit mask, as an ICO
+// file holds it.
+//
+// A pixel is opaque when at least half of it is covered. Palette index 0 is
+// black: transparent pixels carry it under their mask bit, so the picture
+// also shows right where the mask is applied by AND and XOR. `fixedColours`
+// (the selection red) come next, unchanged. The remaining entries are chosen
+// by k-means over the opaque pixels, started from evenly spaced brightness
+// quantiles, so a picture always gives the same palette; opaque pixels then
+// take their nearest palette colour.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Raster.h"
+
+namespace kelvora::assets {
+
+struct Rgb8 {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb8&, const Rgb8&) = default;
+};
+
+inline constexpr int kIconColours = 16;
+
+struct IndexedPicture {
+  int width = 0;
+  int height = 0;
+  std::array<Rgb8, kIconColours> palette{};
+  std::vector<std::uint8_t> indices;  // width * height, rows top to bottom
+  std::vector<bool> transparent;      // the mask, same layout
+};
+
+IndexedPicture toIndexedPicture(const Raster& picture, std::span<const Rgb8> fixedColours);
+
+}  // namespace kelvora::assets

@@ -1,0 +1,31 @@
+#pragma once
+// Writing the drawn pictures as files through Qt's encoders (PNG, baseline
+// JPEG), and reading a written file back to check what it really holds.
+// Every writer reports failure by returning false.
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "Raster.h"
+
+class QImage;
+
+namespace kelvora::assets {
+
+inline constexpr int kJpegQuality = 92;
+
+// 24-bit colour, JFIF, baseline (not progressive), quality kJpegQuality.
+bool writeJpeg(const Raster& picture, const std::filesystem::path& file);
+
+// 8-bit RGBA; fully transparent pixels are stored as transparent black.
+bool writePng(const Raster& picture, const std::filesystem::path& file);
+
+bool writeBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
+bool writeText(std::string_view text, const std::filesystem::path& file);
+
+// An opaque picture read back from a file (an empty Raster if it can't be read).
+Raster readOpaque(const std::filesystem::path& file);
+
+}  // namespace kelvora::assets

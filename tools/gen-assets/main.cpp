@@ -1,0 +1,155 @@
+// Draws every picture of the game and writes them into the assets folder
+// given as the only argument:
+//
+//   board.jpg, board@2x.jpg                 the board, 320 and 640 pixels
+//   white.ico, black.ico, *-selected.ico    the pieces, 32 x 32, 16 colours
+//   white@2x.png, ... *-selected@2x.png     the same at 64 x 64 with alpha
+//   kelvora.ico                             the window icon, 32 x 32, 16 colours
+//   icons/hicolor/...                       the desktop icon at every size
+//   assets.qrc                              the resource list for the window
+//
+// Nothing here is random at run time: two runs write the same bytes.
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BoardArt.h"
+#include "IcoFile.h"
+#include "IconArt.h"
+#include "IconPalette.h"
+#include "ImageFiles.h"
+#include "PieceArt.h"
+
+namespace fs = std::filesystem;
+using namespace kelvora::assets;
+
+namespace {
+
+constexpr int kBoardSide = 320;
+constexpr int kPieceSide = 32;
+constexpr int kWindowIconSide = 32;
+constexpr int kBracketArm = 6;
+constexpr int kBracketThickness = 2;
+constexpr int kHighDensity = 2;
+constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr const char* kDesktopIconName = "org.kelvora.Kelvora";
+
+struct PiecePicture {
+  const char* name;
+  Side side;
+  bool selected;
+};
+
+constexpr PiecePicture kPiecePictures[] = {
+    {"white", Side::White, false},
+    {"black", Side::Black, false},
+    {"white-selected", Side::White, true},
+    {"black-selected", Side::Black, true},
+};
+
+const Rgb8 kBracketRgb{toByte(kBracketColour.r), toByte(kBracketColour.g), toByte(kBracketColour.b)};
+
+class Output {
+ public:
+  explicit Output(fs::path root) : root_(std::move(root)) {}
+
+  void check(bool written, const fs::path& relative) {
+    if (!written) {
+      std::fprintf(stderr, "gen-assets: could not write %s\n", (root_ / relative).c_str());
+      failed_ = true;
+    }
+  }
+  fs::path operator/(const fs::path& relative) const { return root_ / relative; }
+  bool failed() const { return failed_; }
+
+ private:
+  fs::path root_;
+  bool failed_ = false;
+};
+
+Raster drawPiecePicture(const PiecePicture& piece, int scale) {
+  Raster picture = drawPiece(piece.side, kPieceSide * scale);
+  if (piece.selected) drawCornerBrackets(picture, kBracketArm * scale, kBracketThickness * scale);
+  return picture;
+}
+
+void printPalette(const char* name, const IndexedPicture& picture) {
+  std::printf("%-24s palette:", name);
+  for (const Rgb8& c : picture.palette) std::printf(" %02x%02x%02x", c.r, c.g, c.b);
+  std::printf("\n");
+}
+
+void writeIco(Output& out, const fs::path& relative, const Raster& picture, std::span<const Rgb8> fixed) {
+  const IndexedPicture indexed = toIndexedPicture(picture, fixed);
+  printPalette(relative.c_str(), indexed);
+  out.check(writeBytes(encodeIco(indexed), out / relative), relative);
+}
+
+void writeBoards(Output& out) {
+  out.check(writeJpeg(drawBoard(kBoardSide), out / "board.jpg"), "board.jpg");
+  out.check(writeJpeg(drawBoard(kBoardSide * kHighDensity), out / "board@2x.jpg"), "board@2x.jpg");
+  const Raster written = readOpaque(out / "board.jpg");
+  if (written.width != kBoardSide) return;
+  for (const AnchorSquare& anchor : kAnchorSquares) {
+    const Rgb c = squareCentreAverage(written, anchor.square);
+    std::printf("board.jpg %s centre average %5.1f %5.1f %5.1f   target %3.0f %3.0f %3.0f\n", anchor.name, c.r,
+                c.g, c.b, anchor.target.r, anchor.target.g, anchor.target.b);
+  }
+}
+
+void writePieces(Output& out) {
+  for (const PiecePicture& piece : kPiecePictures) {
+    const std::string name = piece.name;
+    std::vector<Rgb8> fixed;
+    if (piece.selected) fixed.push_back(kBracketRgb);
+    writeIco(out, name + ".ico", drawPiecePicture(piece, 1), fixed);
+    const std::string png = name + "@2x.png";
+    out.check(writePng(drawPiecePicture(piece, kHighDensity), out / png), png);
+  }
+}
+
+void writeIcons(Output& out) {
+  writeIco(out, "kelvora.ico", drawAppIcon(kWindowIconSide), {});
+  const fs::path hicolor = "icons/hicolor";
+  for (int size : kDesktopIconSizes) {
+    const fs::path folder = hicolor / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    fs::create_directories(out / folder);
+    const fs::path file = folder / (std::string(kDesktopIconName) + ".png");
+    out.check(writePng(drawAppIcon(size), out / file), file);
+  }
+  const fs::path scalable = hicolor / "scalable/apps";
+  fs::create_directories(out / scalable);
+  const fs::path svg = scalable / (std::string(kDesktopIconName) + ".svg");
+  out.check(writeText(appIconSvg(), out / svg), svg);
+}
+
+void writeResourceList(Output& out) {
+  std::string qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+  std::vector<std::string> files{"board.jpg", "board@2x.jpg"};
+  for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + ".ico");
+  for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + "@2x.png");
+  files.push_back("kelvora.ico");
+  for (const std::string& f : files) qrc += "    <file alias=\"" + f + "\">" + f + "</file>\n";
+  qrc += "  </qresource>\n</RCC>\n";
+  out.check(writeText(qrc, out / "assets.qrc"), "assets.qrc");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);  // Qt's image plugins are found through it
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <assets folder>\n", argv[0]);
+    return 2;
+  }
+  Output out{fs::path(argv[1])};
+  fs::create_directories(out / "");
+  writeBoards(out);
+  writePieces(out);
+  writeIcons(out);
+  writeResourceList(out);
+  return out.failed() ? 1 : 0;
+}
