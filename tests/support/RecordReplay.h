@@ -33,7 +33,8 @@ class RecordReplay {
         broken_ = true;
       }
     }
-    if (!broken_ && !(replayed_ == board)) problems.push_back("replay: the record does not lead to the Board");
+    if (!broken_ && !(replayed_ == board))
+      problems.push_back("replay: the record does not lead to the Board");
     return problems;
   }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <random>
@@ -41,7 +42,9 @@ struct StormEvent {
 
 inline std::string Describe(const StormEvent& e) {
   auto where = [&] {
-    std::string s = "(" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.10g, %.10g)", e.x, e.y);
+    std::string s = text;
     if (std::isfinite(e.x) && std::isfinite(e.y) && e.x >= 0 && e.x < 4800 && e.y >= 0 && e.y < 4800) {
       const int file = static_cast<int>(e.x / 600) + 1, rank = 8 - static_cast<int>(e.y / 600);
       s += " " + std::string(1, static_cast<char>('a' + file - 1)) + std::to_string(rank);
@@ -143,7 +146,11 @@ class StormGenerator {
     static constexpr double kOffsets[] = {0.0, 1.0, 299.5, 599.0, 599.999};
     const double ox = Chance(0.3) ? kOffsets[Below(5)] : Uniform() * 600.0;
     const double oy = Chance(0.3) ? kOffsets[Below(5)] : Uniform() * 600.0;
-    return {.kind = kind, .button = Below(8), .shift = Below(8), .x = (x - 1) * 600.0 + ox, .y = (8 - y) * 600.0 + oy};
+    return {.kind = kind,
+            .button = Below(8),
+            .shift = Below(8),
+            .x = (x - 1) * 600.0 + ox,
+            .y = (8 - y) * 600.0 + oy};
   }
 
   // A press on a cell, with its release on the same cell to follow.
@@ -220,7 +227,8 @@ inline std::vector<StormEvent> Shrink(std::vector<StormEvent> events,
     bool cut = false;
     for (std::size_t start = 0; start < events.size() && budget > 0; start += chunk) {
       std::vector<StormEvent> rest(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
-      rest.insert(rest.end(), events.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, events.size())),
+      rest.insert(rest.end(),
+                  events.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, events.size())),
                   events.end());
       --budget;
       if (fails(rest)) {
