@@ -1,5 +1,6 @@
 #pragma once
-// Positions whose longest least chain has a chosen length: a snake through the
+// Positions whose longest least chain has a chosen length (up to 24 pieces; fewer
+// for short snakes): a snake through the
 // jump lattice of the piece on a1, every hop over a piece laid between two
 // consecutive landings, and nothing that would shorten the way.
 
@@ -21,7 +22,7 @@ inline Position Snake(int hops) {
   int piece = 1;
   At(p, "a1") = static_cast<Cell>(piece++);
   for (int h = 0; h < hops; ++h) At(p, between[h]) = static_cast<Cell>(piece++);
-  for (int i = 0; piece <= kLastPiece; ++i) At(p, aside[i]) = static_cast<Cell>(piece++);
+  for (int i = 0; piece <= kLastPiece && i < 16; ++i) At(p, aside[i]) = static_cast<Cell>(piece++);
   return p;
 }
 
