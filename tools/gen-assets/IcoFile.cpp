@@ -48,7 +48,7 @@ std::vector<std::uint8_t> encodeIco(const IndexedPicture& picture) {
   out.u8(static_cast<std::uint32_t>(w));
   out.u8(static_cast<std::uint32_t>(h));
   out.u8(kIconColours);
-  out.u8(0);  // reserved
+  out.u8(0);   // reserved
   out.u16(1);  // planes
   out.u16(kBitsPerPixel);
   out.u32(imageBytes);

@@ -21,7 +21,9 @@ float distance(const Colour& a, const Colour& b) {
   return 0.30f * dr * dr + 0.59f * dg * dg + 0.11f * db * db;
 }
 
-Colour toColour(const Rgb8& c) { return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)}; }
+Colour toColour(const Rgb8& c) {
+  return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
+}
 
 Rgb8 toRgb8(const Colour& c) { return {toByte(c.r / 255.0f), toByte(c.g / 255.0f), toByte(c.b / 255.0f)}; }
 
@@ -44,7 +46,8 @@ std::vector<Colour> chooseColours(std::vector<Colour> samples, std::size_t count
   if (samples.empty() || count == 0) return centres;
   std::stable_sort(samples.begin(), samples.end(),
                    [](const Colour& a, const Colour& b) { return luminance(a) < luminance(b); });
-  for (std::size_t i = 0; i < count; ++i) centres.push_back(samples[(2 * i + 1) * samples.size() / (2 * count)]);
+  for (std::size_t i = 0; i < count; ++i)
+    centres.push_back(samples[(2 * i + 1) * samples.size() / (2 * count)]);
   for (int round = 0; round < kKMeansRounds; ++round) {
     std::vector<Colour> sums(count, Colour{0, 0, 0});
     std::vector<int> members(count, 0);

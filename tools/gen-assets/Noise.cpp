@@ -32,9 +32,10 @@ float valueNoise(float x, float y, std::uint32_t seed) {
   const auto iy = static_cast<std::int32_t>(fy);
   const float tx = fade(x - fx);
   const float ty = fade(y - fy);
-  const float top = latticeValue(ix, iy, seed) + (latticeValue(ix + 1, iy, seed) - latticeValue(ix, iy, seed)) * tx;
-  const float bottom =
-      latticeValue(ix, iy + 1, seed) + (latticeValue(ix + 1, iy + 1, seed) - latticeValue(ix, iy + 1, seed)) * tx;
+  const float top =
+      latticeValue(ix, iy, seed) + (latticeValue(ix + 1, iy, seed) - latticeValue(ix, iy, seed)) * tx;
+  const float bottom = latticeValue(ix, iy + 1, seed) +
+                       (latticeValue(ix + 1, iy + 1, seed) - latticeValue(ix, iy + 1, seed)) * tx;
   return top + (bottom - top) * ty;
 }
 

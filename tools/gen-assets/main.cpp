@@ -95,8 +95,8 @@ void writeBoards(Output& out) {
   if (written.width != kBoardSide) return;
   for (const AnchorSquare& anchor : kAnchorSquares) {
     const Rgb c = squareCentreAverage(written, anchor.square);
-    std::printf("board.jpg %s centre average %5.1f %5.1f %5.1f   target %3.0f %3.0f %3.0f\n", anchor.name, c.r,
-                c.g, c.b, anchor.target.r, anchor.target.g, anchor.target.b);
+    std::printf("board.jpg %s centre average %5.1f %5.1f %5.1f   target %3.0f %3.0f %3.0f\n", anchor.name,
+                c.r, c.g, c.b, anchor.target.r, anchor.target.g, anchor.target.b);
   }
 }
 
