@@ -1,13 +1,14 @@
 #include <QApplication>
-#include <QWidget>
 
-#include "game/Texts.h"
+#include "ui/FirstPaintProbe.h"
+#include "ui/Fonts.h"
+#include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle(kelvora::texts::kWindowCaption);
-  window.setFixedSize(541, 380);
+  kelvora::fonts::InstallSubstitutes();
+  kelvora::frmMain window;
+  kelvora::FirstPaintProbe::InstallIfAsked(window);
   window.show();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -1,0 +1,255 @@
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <utility>
+
+#include "game/Texts.h"
+#include "ui/BoardPicture.h"
+#include "ui/Captions.h"
+#include "ui/CheckBoxStyle.h"
+#include "ui/CoordinateStrip.h"
+#include "ui/Fonts.h"
+#include "ui/Layout.h"
+#include "ui/RecordText.h"
+
+namespace kelvora {
+
+namespace {
+
+using layout::Control;
+using layout::PixelRect;
+
+constexpr int kWhiteSelectedImage = 0;
+constexpr int kBlackSelectedImage = 25;
+
+void Colour(QWidget* w, const QColor& ground, const QColor& text) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, ground);
+  palette.setColor(QPalette::WindowText, text);
+  w->setPalette(palette);
+  w->setAutoFillBackground(true);
+}
+
+template <typename W>
+W* Place(W* w, Control c, const char* accessibleName) {
+  w->setObjectName(QString::fromLatin1(layout::PlaceOf(c).name));
+  w->setGeometry(PixelRect(c));
+  w->setAccessibleName(QString::fromLatin1(accessibleName));
+  return w;
+}
+
+QString FromGame(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : frmMain(nullptr, nullptr, parent) {}
+
+frmMain::frmMain(Clock& clock, RandomSource& random, QWidget* parent) : frmMain(&clock, &random, parent) {}
+
+frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
+    : QWidget(parent),
+      game_(state_, *this, clock != nullptr ? *clock : systemClock_, random != nullptr ? *random : twister_) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
+  // A fixed single border: a close button but no maximise or minimise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(layout::ToPixels(layout::kClientArea).size());
+  setFont(fonts::DialogFont());
+  pictures_ = LoadPictures(qApp->devicePixelRatio());
+  setWindowIcon(pictures_.icon);
+
+  BuildControls();
+  ConnectEvents();
+  game_.Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+  const QRectF frameRect = PixelRect(Control::FrameLabel);
+  const QRectF boardRect = PixelRect(Control::Board);
+  auto strip = [&](Control c, const char* name) {
+    auto* s = Place(new CoordinateStrip(frameRect, boardRect, this), c, name);
+    Colour(s, Qt::black, Qt::white);
+    return s;
+  };
+
+  // Created bottom first: later siblings lie in front.
+  lbl1_[0] = strip(Control::FrameLabel, "Board frame");
+  lbl1_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lbl1_[0]->setLineWidth(1);
+
+  imgBrd_ = Place(new BoardPicture(this), Control::Board, "Board");
+  imgBrd_->setPixmap(pictures_.board);
+
+  lbl1_[1] = strip(Control::RanksLeft, "Ranks 8 to 1");
+  lbl1_[2] = strip(Control::RanksRight, "Ranks 8 to 1");
+  lbl1_[3] = strip(Control::FilesBelow, "Files a to h");
+
+  for (int n = 0; n < static_cast<int>(imgD_.size()); ++n) {
+    auto* img = new QLabel(this);
+    img->setObjectName(QStringLiteral("imgD(%1)").arg(n));
+    img->setAttribute(Qt::WA_TransparentForMouseEvents);
+    img->resize(layout::PixelsFromTwips(twips::kPieceSize), layout::PixelsFromTwips(twips::kPieceSize));
+    const bool white = n <= kLastWhitePiece;
+    img->setAccessibleName(white ? QStringLiteral("White draught") : QStringLiteral("Black draught"));
+    imgD_[n] = img;
+  }
+  imgD_[kWhiteSelectedImage]->setPixmap(pictures_.whiteSelected);
+  imgD_[kBlackSelectedImage]->setPixmap(pictures_.blackSelected);
+  for (int n = 1; n <= kLastPiece; ++n) imgD_[n]->setPixmap(n <= kLastWhitePiece ? pictures_.white : pictures_.black);
+  imgD_[kWhiteSelectedImage]->setGeometry(layout::ToPixels(layout::kWhiteSelectedHolder));
+  imgD_[kBlackSelectedImage]->setGeometry(layout::ToPixels(layout::kBlackSelectedHolder));
+  imgD_[kWhiteSelectedImage]->hide();
+  imgD_[kBlackSelectedImage]->hide();
+
+  auto progress = [&](Control c, const char* name, const char* start, const QColor& ground, const QColor& text) {
+    auto* label = Place(new QLabel(QString::fromLatin1(start), this), c, name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Colour(label, ground, text);
+    return label;
+  };
+  lblW_ = progress(Control::WhiteProgress, "White's progress", texts::kWhiteLabelStart, Qt::white, Qt::black);
+  lblB_ = progress(Control::BlackProgress, "Black's progress", texts::kBlackLabelStart, Qt::black, Qt::white);
+
+  auto* checkStyle = new CheckBoxStyle(PixelRect(Control::Opponent).height());
+  checkStyle->setParent(this);
+
+  chkOpp_ = Place(new QCheckBox(QString::fromLatin1(captions::kOpponent), this), Control::Opponent,
+                  captions::kOpponent);
+  chkOpp_->setStyle(checkStyle);
+  chkOpp_->setChecked(true);
+
+  txtMove_ = Place(new QPlainTextEdit(this), Control::Record, "Move record");
+  txtMove_->setReadOnly(true);
+  txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  txtMove_->setFont(fonts::RecordFont());
+  txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtMove_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtMove_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  txtMove_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  txtMove_->setTabChangesFocus(true);
+  txtMove_->setUndoRedoEnabled(false);
+
+  comNewGame_ = Place(new QPushButton(QString::fromLatin1(captions::kNewGame), this), Control::NewGame,
+                      captions::kNewGame);
+  comAuto_ = Place(new QPushButton(QString::fromLatin1(captions::kAuto), this), Control::Auto, captions::kAuto);
+  chkDeb_ = Place(new QCheckBox(QString::fromLatin1(captions::kDebug), this), Control::Debug, captions::kDebug);
+  chkDeb_->setStyle(checkStyle);
+  comHint_ = Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint, captions::kHint);
+
+  // Below the client area, out of sight; the keyboard still reaches them.
+  setTabOrder(chkOpp_, comNewGame_);
+  setTabOrder(comNewGame_, comHint_);
+  setTabOrder(comHint_, txtMove_);
+  setTabOrder(txtMove_, comAuto_);
+  setTabOrder(comAuto_, chkDeb_);
+  chkOpp_->setFocus();
+}
+
+void frmMain::ConnectEvents() {
+  connect(imgBrd_, &BoardPicture::pressed, this,
+          [this](int button, int shift, double x, double y) { game_.imgBrd_MouseDown(button, shift, x, y); });
+  connect(imgBrd_, &BoardPicture::released, this,
+          [this](int button, int shift, double x, double y) { game_.imgBrd_MouseUp(button, shift, x, y); });
+  connect(comNewGame_, &QPushButton::clicked, this, [this] { game_.comNewGame_Click(); });
+  connect(comHint_, &QPushButton::clicked, this, [this] { game_.comHint_Click(); });
+  connect(comAuto_, &QPushButton::clicked, this, [this] { game_.comAuto_Click(); });
+}
+
+void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
+  (label == ProgressLabel::White ? lblW_ : lblB_)->setText(FromGame(text));
+}
+
+std::string frmMain::RecordText() { return record_; }
+
+void frmMain::SetRecordText(const std::string& text) {
+  if (ExtendsRecord(record_, text)) {
+    // The game only ever appends: add the new part instead of rebuilding the box.
+    QTextCursor end(txtMove_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(FromGame(DisplayedRecord(text.substr(record_.size()))));
+  } else {
+    txtMove_->setPlainText(FromGame(DisplayedRecord(text)));
+  }
+  record_ = text;
+}
+
+void frmMain::SetRecordCaret(std::size_t position) {
+  QTextCursor caret = txtMove_->textCursor();
+  caret.setPosition(static_cast<int>(DisplayedPosition(record_, position)));
+  txtMove_->setTextCursor(caret);
+  txtMove_->ensureCursorVisible();
+}
+
+void frmMain::MoveImage(int n, int leftTwips, int topTwips) {
+  if (n < 0 || n >= static_cast<int>(imgD_.size())) return;
+  QLabel* img = imgD_[n];
+  const QRect before = img->geometry();
+  img->move(layout::PixelsFromTwips(leftTwips), layout::PixelsFromTwips(topTwips));
+  // Draw the hop now: the game may pause next without returning to the event
+  // loop, and the player must see every landing cell of a chain.
+  repaint(QRegion(before) + QRegion(img->geometry()));
+}
+
+void frmMain::CopyPicture(int n, int fromImage) {
+  const int count = static_cast<int>(imgD_.size());
+  if (n < 0 || n >= count || fromImage < 0 || fromImage >= count) return;
+  imgD_[n]->setPixmap(imgD_[fromImage]->pixmap());
+}
+
+void frmMain::Beep() {
+  QApplication::beep();
+  emit beeped();
+}
+
+int frmMain::RunModal(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);  // "<Restart Game>" is text, not a tag
+  QMessageBox* outer = std::exchange(openBox_, &box);
+  const int answer = box.exec();
+  openBox_ = outer;
+  return answer;
+}
+
+void frmMain::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(texts::kMessageCaption), FromGame(text),
+                  QMessageBox::Ok, this);
+  RunModal(box);
+}
+
+bool frmMain::AskYesNo(const std::string& question) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(texts::kMessageCaption), FromGame(question),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  const int answer = RunModal(box);
+  // A window closed meanwhile takes back the question.
+  return answer == QMessageBox::Yes && !state_.WindowClosed;
+}
+
+bool frmMain::OpponentTicked() { return chkOpp_->isChecked(); }
+
+void frmMain::DoEvents() { QCoreApplication::processEvents(); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  // Tell the game first: the "Auto" loop ends after its current pass and no
+  // handler starts another move.
+  game_.WindowClosing();
+  if (openBox_ != nullptr) openBox_->done(QDialog::Rejected);
+  event->accept();
+}
+
+}  // namespace kelvora

@@ -1,0 +1,96 @@
+#pragma once
+// The game's one window. It owns the game state and the game, builds its
+// controls at their places from the layout table, forwards its events to the
+// game's handlers (Form_Load once at construction, the buttons, presses and
+// releases on the board picture in twips) and serves the game's requests
+// through WindowPort.
+//
+// Nothing here lets window events run except DoEvents, which only the "Auto"
+// loop calls: a move chain, with its animation and the computer's answer,
+// runs to its end, and clicks made meanwhile are handled afterwards, in order.
+// Closing the window tells the game first, so that no loop of the game goes
+// on and no further move starts against a window that is going away.
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "game/Clock.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/RandomSource.h"
+#include "game/WindowPort.h"
+#include "ui/Pictures.h"
+
+class QCheckBox;
+class QLabel;
+class QMessageBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kelvora {
+
+class BoardPicture;
+class CoordinateStrip;
+
+class frmMain final : public QWidget, public WindowPort {
+  Q_OBJECT
+
+ public:
+  // The machine's clock and a Mersenne Twister.
+  explicit frmMain(QWidget* parent = nullptr);
+  // Given ones, for tests that must not wait or must know the numbers drawn.
+  frmMain(Clock& clock, RandomSource& random, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  const GameState& State() const { return state_; }
+
+  // WindowPort.
+  void SetCaption(ProgressLabel label, const std::string& text) override;
+  std::string RecordText() override;
+  void SetRecordText(const std::string& text) override;
+  void SetRecordCaret(std::size_t position) override;
+  void MoveImage(int n, int leftTwips, int topTwips) override;
+  void CopyPicture(int n, int fromImage) override;
+  void Beep() override;
+  void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
+  bool OpponentTicked() override;
+  void DoEvents() override;
+
+ signals:
+  void beeped();  // after every system beep
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Null: the window's own clock or random source.
+  frmMain(Clock* clock, RandomSource* random, QWidget* parent);
+  void BuildControls();
+  void ConnectEvents();
+  int RunModal(QMessageBox& box);
+
+  SystemClock systemClock_;
+  TwisterRandom twister_;
+  GameState state_;
+  Game game_;
+  Pictures pictures_;
+
+  std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
+  BoardPicture* imgBrd_ = nullptr;
+  std::array<QLabel*, 26> imgD_{};          // 1..24 the pieces; 0 and 25 hold the selected pictures
+  QLabel* lblW_ = nullptr;
+  QLabel* lblB_ = nullptr;
+  QCheckBox* chkOpp_ = nullptr;
+  QPlainTextEdit* txtMove_ = nullptr;
+  QPushButton* comNewGame_ = nullptr;
+  QPushButton* comAuto_ = nullptr;
+  QCheckBox* chkDeb_ = nullptr;
+  QPushButton* comHint_ = nullptr;
+
+  std::string record_;               // txtMove's text exactly as the game set it (CR LF)
+  QMessageBox* openBox_ = nullptr;   // the message box on screen, if any
+};
+
+}  // namespace kelvora
