@@ -7,11 +7,18 @@
 //   afterMove     - from SetRecordText, once per move line, in the middle of
 //                   the move chain (Board moved, counters not yet raised);
 //   betweenEvents - from DoEvents, once per "Auto" pass, where no handler is
-//                   in the middle of its work.
+//                   in the middle of its work;
+//   turnPassed    - from OpponentTicked, which turn control reads only once a
+//                   move is fully booked and Black is to move, before the
+//                   computer chooses Black's reply.
+// For the invariant check it also keeps where each piece image stands and
+// which images show a selected picture (Screen()).
 
+#include <array>
 #include <functional>
 #include <string>
 
+#include "game/Invariants.h"
 #include "game/WindowPort.h"
 
 namespace kelvora::sim {
@@ -22,6 +29,19 @@ class HeadlessWindow final : public WindowPort {
 
   std::function<void()> afterMove;
   std::function<void()> betweenEvents;
+  std::function<void()> turnPassed;
+
+  ScreenView Screen() const {
+    ScreenView view;
+    view.whiteCaption = whiteCaption_;
+    view.blackCaption = blackCaption_;
+    view.record = record_;
+    for (int n = 1; n <= 24; ++n) {
+      view.images[n] = images_[n];
+      view.showsSelected[n] = selected_[n];
+    }
+    return view;
+  }
 
   const std::string& Record() const { return record_; }
   const std::string& WhiteCaption() const { return whiteCaption_; }
@@ -39,12 +59,15 @@ class HeadlessWindow final : public WindowPort {
     if (afterMove && record_.ends_with("\r\n")) afterMove();
   }
   void SetRecordCaret(std::size_t) override {}
-  void MoveImage(int, int, int) override {}
-  void CopyPicture(int, int) override {}
+  void MoveImage(int n, int left, int top) override { images_[n] = {left, top}; }
+  void CopyPicture(int n, int from) override { selected_[n] = selected_[from]; }
   void Beep() override {}
   void ShowMessage(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return true; }
-  bool OpponentTicked() override { return opponentTicked_; }
+  bool OpponentTicked() override {
+    if (turnPassed) turnPassed();
+    return opponentTicked_;
+  }
   void DoEvents() override {
     if (betweenEvents) betweenEvents();
   }
@@ -53,6 +76,13 @@ class HeadlessWindow final : public WindowPort {
   bool opponentTicked_;
   std::string record_;
   std::string whiteCaption_, blackCaption_;
+  std::array<ImagePosition, 26> images_{};
+  // Images 0 and 25 hold the selected pictures.
+  std::array<bool, 26> selected_ = [] {
+    std::array<bool, 26> s{};
+    s[0] = s[25] = true;
+    return s;
+  }();
 };
 
 }  // namespace kelvora::sim

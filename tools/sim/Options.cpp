@@ -36,6 +36,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       o.json = true;
     } else if (arg == "--scaling") {
       o.scaling = true;
+    } else if (arg == "--check-invariants") {
+      o.play.checkInvariants = true;
     } else if (arg == "--games") {
       if (!number(o.games, 1)) return fail("--games needs a number of at least 1");
     } else if (arg == "--seed") {

@@ -21,8 +21,8 @@ struct Options {
 
 inline constexpr const char* kUsage =
     "usage: kelvora-sim [--games N] [--seed S] [--threads T] [--opponent on|off] [--json]\n"
-    "                   [--scaling] [--move-limit M]\n"
-    "       kelvora-sim --replay S:i [--opponent on|off] [--move-limit M]\n"
+    "                   [--scaling] [--move-limit M] [--check-invariants]\n"
+    "       kelvora-sim --replay S:i [--opponent on|off] [--move-limit M] [--check-invariants]\n"
     "Plays N complete games, the computer moving both sides as \"Auto\" does, and\n"
     "sums up how they ended. Game i of seed S always plays the same.\n"
     "  --games N        games to play (1000)\n"
@@ -32,6 +32,8 @@ inline constexpr const char* kUsage =
     "  --json           end with the figures as one JSON object on one line\n"
     "  --scaling        play the games on one thread first and report the speed-up\n"
     "  --move-limit M   cut a game off after M moves (20000)\n"
+    "  --check-invariants  check every invariant of the game after every move; a\n"
+    "                   game that breaks one counts as inconsistent\n"
     "  --replay S:i     play game i of seed S alone and print its record\n";
 
 // The options, or an error message.

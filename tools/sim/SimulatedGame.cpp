@@ -18,6 +18,21 @@ SimulatedGame::SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, con
       random_(GameSeed(runSeed, gameIndex)),
       game_(state_, window_, clock_, random_) {
   window_.afterMove = [this] { CountMove(); };
+  if (options_.checkInvariants) {
+    // Between them these see the game after every move: turn control reads the
+    // check box once it has booked a move and Black is to move, and "Auto" lets
+    // events run after each pass. The end of the game is checked in Play().
+    window_.turnPassed = [this] { CheckInvariants(); };
+    window_.betweenEvents = [this] { CheckInvariants(); };
+  }
+}
+
+void SimulatedGame::CheckInvariants() {
+  if (!brokenInvariant_.empty()) return;
+  const std::vector<std::string> broken = BrokenInvariants(state_, window_.Screen());
+  if (!broken.empty())
+    brokenInvariant_ =
+        "after move " + std::to_string(state_.WhitesMoves + state_.BlacksMoves) + ": " + broken.front();
 }
 
 void SimulatedGame::CountMove() {
@@ -43,7 +58,14 @@ GameReport SimulatedGame::Play() {
     report.blackMoves = state_.BlacksMoves;
     return report;
   }
-  return AuditGame(state_, window_.Record(), moveLimitHit_);
+  if (options_.checkInvariants) CheckInvariants();
+  GameReport report = AuditGame(state_, window_.Record(), moveLimitHit_);
+  if (!brokenInvariant_.empty()) {
+    report.ending = Ending::Inconsistent;
+    report.winner = Winner::None;
+    report.problem = "invariant broken " + brokenInvariant_;
+  }
+  return report;
 }
 
 }  // namespace kelvora::sim

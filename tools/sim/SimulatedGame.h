@@ -26,6 +26,7 @@ inline constexpr int kDefaultMoveLimit = 20'000;
 struct PlayOptions {
   bool opponent = true;  // "Play against the computer" ticked
   int moveLimit = kDefaultMoveLimit;
+  bool checkInvariants = false;  // every invariant of the game after every move
 };
 
 class SimulatedGame {
@@ -43,6 +44,7 @@ class SimulatedGame {
 
  private:
   void CountMove();
+  void CheckInvariants();
 
   PlayOptions options_;
   GameState state_;
@@ -52,6 +54,7 @@ class SimulatedGame {
   Game game_;
   int moves_ = 0;
   bool moveLimitHit_ = false;
+  std::string brokenInvariant_;  // the first one, with the move it came after
 };
 
 }  // namespace kelvora::sim
