@@ -66,19 +66,22 @@ Offset squareOffset(int file, int rank, std::uint32_t seed) {
   return {static_cast<float>(h & 0xffffU) / 655.36f, static_cast<float>(h >> 16) / 655.36f};
 }
 
-// Cream marble: soft clouds and a few thin, warm veins.
+// Cream marble: soft clouds and a few faint veins that flow diagonally, come
+// and go. A vein is a crest of a turbulent sine across the slab.
 Rgb marble(Rgb base, float u, float v, Offset offset) {
   const float x = u + offset.u;
   const float y = v + offset.v;
-  const float warpX = fractalNoise(x * 1.1f, y * 1.1f, 4, kMarbleSeed);
-  const float warpY = fractalNoise(x * 1.1f + 7.7f, y * 1.1f + 3.3f, 4, kMarbleSeed + 1);
-  const float cloud = fractalNoise(x * 2.6f + warpX * 0.7f, y * 2.6f + warpY * 0.7f, 5, kMarbleSeed + 2);
-  const float phase = (x * 0.8f + y * 0.45f) * 1.7f + warpX * 2.2f + cloud * 0.6f;
-  const float vein = std::pow(1.0f - std::fabs(std::sin(phase * std::numbers::pi_v<float>)), 14.0f);
-  const float fine = fractalNoise(x * 9.0f, y * 9.0f, 3, kMarbleSeed + 3);
-  const float shade = 1.0f + 0.028f * cloud + 0.010f * fine - 0.075f * vein;
+  const float turbulence = fractalNoise(x * 0.9f, y * 0.9f, 5, kMarbleSeed);
+  const float cloud = fractalNoise(x * 2.0f + turbulence, y * 2.0f, 5, kMarbleSeed + 1);
+  const float phase = (x * 0.75f - y * 0.55f) * 1.1f + turbulence * 1.6f;
+  const float crest = std::sin(phase * std::numbers::pi_v<float>);
+  const float presence = smoothstep(-0.45f, 0.35f, fractalNoise(x * 0.6f, y * 0.6f, 3, kMarbleSeed + 2));
+  const float vein = presence * std::exp(-(crest * crest) / (0.09f * 0.09f));
+  const float halo = presence * std::exp(-(crest * crest) / (0.35f * 0.35f));
+  const float speckle = fractalNoise(x * 15.0f, y * 15.0f, 2, kMarbleSeed + 3);
+  const float shade = 1.0f + 0.045f * cloud + 0.008f * speckle - 0.075f * vein - 0.025f * halo;
   // Veins take a little more from blue than from red: they read warm, not grey.
-  return {base.r * (shade + 0.02f * vein), base.g * shade, base.b * (shade - 0.05f * vein)};
+  return {base.r * (shade + 0.02f * vein), base.g * shade, base.b * (shade - 0.06f * vein - 0.01f * cloud)};
 }
 
 // Brown wood: growth rings across the plank, fine fibres along it. Planks
@@ -90,9 +93,10 @@ Rgb wood(Rgb base, float u, float v, int file, int rank, Offset offset) {
   const float bend = fractalNoise(s * 0.55f, w * 1.6f, 4, kWoodSeed) * 1.4f + 0.25f * std::sin(s * 1.9f);
   const float rings = w * 5.5f + bend;
   const float latewood = std::pow(0.5f + 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * rings), 5.0f);
-  const float fibre = fractalNoise(s * 1.3f, w * 42.0f, 3, kWoodSeed + 1);
+  const float fibre = fractalNoise(s * 2.5f, (w + 0.04f * bend) * 55.0f, 2, kWoodSeed + 1);
+  const float pores = fractalNoise(s * 6.0f, w * 90.0f, 2, kWoodSeed + 3);
   const float patch = fractalNoise(s * 2.0f, w * 2.0f, 3, kWoodSeed + 2);
-  const float shade = 1.0f - 0.12f * latewood + 0.035f * fibre + 0.035f * patch;
+  const float shade = 1.0f - 0.13f * latewood + 0.045f * fibre + 0.02f * pores + 0.035f * patch;
   return {base.r * shade, base.g * shade, base.b * (shade - 0.04f * latewood)};
 }
 

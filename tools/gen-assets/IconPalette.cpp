@@ -1,7 +1,9 @@
 #include "IconPalette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 
 namespace kelvora::assets {
 
@@ -40,28 +42,59 @@ std::size_t nearest(const std::vector<Colour>& palette, const Colour& c) {
   return best;
 }
 
-// Colours for the free entries, by k-means started from brightness quantiles.
-std::vector<Colour> chooseColours(std::vector<Colour> samples, std::size_t count) {
+struct Sample {
+  Colour colour;
+  float weight;
+};
+
+// Identical colours merge into one sample weighing the square root of their
+// count: the large flat face still pulls entries to itself, but the few
+// pixels of a highlight or an outline get colours of their own.
+std::vector<Sample> weightedSamples(const std::vector<Colour>& colours) {
+  std::map<std::array<std::uint8_t, 3>, int> counts;
+  for (const Colour& c : colours) {
+    const Rgb8 b = toRgb8(c);
+    ++counts[{b.r, b.g, b.b}];
+  }
+  std::vector<Sample> samples;
+  for (const auto& [rgb, count] : counts)
+    samples.push_back({toColour({rgb[0], rgb[1], rgb[2]}), std::sqrt(static_cast<float>(count))});
+  return samples;
+}
+
+// Colours for the free entries, by weighted k-means started from brightness
+// quantiles.
+std::vector<Colour> chooseColours(std::vector<Sample> samples, std::size_t count) {
   std::vector<Colour> centres;
   if (samples.empty() || count == 0) return centres;
-  std::stable_sort(samples.begin(), samples.end(),
-                   [](const Colour& a, const Colour& b) { return luminance(a) < luminance(b); });
-  for (std::size_t i = 0; i < count; ++i)
-    centres.push_back(samples[(2 * i + 1) * samples.size() / (2 * count)]);
+  std::stable_sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) {
+    return luminance(a.colour) < luminance(b.colour);
+  });
+  float total = 0;
+  for (const Sample& s : samples) total += s.weight;
+  float below = 0;
+  for (const Sample& s : samples) {
+    // The sample that straddles the next quantile starts the next centre.
+    while (centres.size() < count &&
+           below + s.weight > total * (2.0f * static_cast<float>(centres.size()) + 1.0f) /
+                                  (2.0f * static_cast<float>(count)))
+      centres.push_back(s.colour);
+    below += s.weight;
+  }
+  while (centres.size() < count) centres.push_back(samples.back().colour);
   for (int round = 0; round < kKMeansRounds; ++round) {
     std::vector<Colour> sums(count, Colour{0, 0, 0});
-    std::vector<int> members(count, 0);
-    for (const Colour& s : samples) {
-      const std::size_t k = nearest(centres, s);
-      sums[k].r += s.r;
-      sums[k].g += s.g;
-      sums[k].b += s.b;
-      ++members[k];
+    std::vector<float> weights(count, 0);
+    for (const Sample& s : samples) {
+      const std::size_t k = nearest(centres, s.colour);
+      sums[k].r += s.colour.r * s.weight;
+      sums[k].g += s.colour.g * s.weight;
+      sums[k].b += s.colour.b * s.weight;
+      weights[k] += s.weight;
     }
     for (std::size_t k = 0; k < count; ++k) {
-      if (members[k] == 0) continue;  // an empty cluster keeps its place
-      const auto n = static_cast<float>(members[k]);
-      centres[k] = {sums[k].r / n, sums[k].g / n, sums[k].b / n};
+      if (weights[k] == 0) continue;  // an empty cluster keeps its place
+      centres[k] = {sums[k].r / weights[k], sums[k].g / weights[k], sums[k].b / weights[k]};
     }
   }
   std::stable_sort(centres.begin(), centres.end(),
@@ -92,7 +125,8 @@ IndexedPicture toIndexedPicture(const Raster& picture, std::span<const Rgb8> fix
     if (std::find(fixedColours.begin(), fixedColours.end(), exact) == fixedColours.end())
       samples.push_back(pixelColours[i]);
   }
-  for (const Colour& c : chooseColours(samples, kIconColours - palette.size())) palette.push_back(c);
+  for (const Colour& c : chooseColours(weightedSamples(samples), kIconColours - palette.size()))
+    palette.push_back(c);
 
   for (std::size_t i = 0; i < palette.size(); ++i) out.palette[i] = toRgb8(palette[i]);
   std::vector<Colour> rounded;

@@ -6,7 +6,8 @@
 // black: transparent pixels carry it under their mask bit, so the picture
 // also shows right where the mask is applied by AND and XOR. `fixedColours`
 // (the selection red) come next, unchanged. The remaining entries are chosen
-// by k-means over the opaque pixels, started from evenly spaced brightness
+// by k-means over the opaque pixels (identical colours merged, weighing the
+// square root of their count), started from evenly spaced brightness
 // quantiles, so a picture always gives the same palette; opaque pixels then
 // take their nearest palette colour.
 

@@ -11,16 +11,11 @@ namespace {
 
 constexpr int kSamplesPerPixelSide = 8;
 
-// The profile, in disc radii.
+// Heights of the profile, in disc radii.
 constexpr float kDomeHeight = 0.08f;
-constexpr float kRimStepFrom = 0.70f;  // the raised ring inside the rim rises here...
-constexpr float kRimStepTo = 0.78f;    // ...to its full height here
 constexpr float kRimStepHeight = 0.05f;
-constexpr float kEdgeRoundFrom = 0.86f;  // the outer edge rounds off from here to the rim
 constexpr float kEdgeRoundDepth = 0.14f;
-constexpr float kOuterGroove = 0.55f;
-constexpr float kInnerGroove = 0.30f;
-constexpr float kGrooveDepth = 0.025f;
+constexpr float kGrooveDepth = 0.035f;
 
 // Below these radii (in pixels) a feature would be thinner than a pixel.
 constexpr float kRimStepMinPixels = 5.0f;
@@ -35,7 +30,7 @@ struct Material {
 };
 
 constexpr Material kWhiteMaterial{0.90f, 0.90f, 0.885f, 0.22f, 24.0f, 0.42f};
-constexpr Material kBlackMaterial{0.19f, 0.19f, 0.20f, 0.30f, 18.0f, 0.40f};
+constexpr Material kBlackMaterial{0.20f, 0.20f, 0.215f, 0.42f, 14.0f, 0.28f};
 
 constexpr float kAmbient = 0.36f;
 constexpr float kDiffuse = 0.74f;
@@ -67,15 +62,16 @@ float groove(float r, float centre, float halfWidth) {
 
 float height(float r, float radiusPixels) {
   float h = kDomeHeight * (1.0f - r * r);
-  if (radiusPixels >= kRimStepMinPixels) h += kRimStepHeight * smoothstep(kRimStepFrom, kRimStepTo, r);
-  if (r > kEdgeRoundFrom) {
-    const float s = std::min(1.0f, (r - kEdgeRoundFrom) / (1.0f - kEdgeRoundFrom));
+  const PieceProfile& p = kPieceProfile;
+  if (radiusPixels >= kRimStepMinPixels) h += kRimStepHeight * smoothstep(p.rimStepFrom, p.rimStepTo, r);
+  if (r > p.edgeRoundFrom) {
+    const float s = std::min(1.0f, (r - p.edgeRoundFrom) / (1.0f - p.edgeRoundFrom));
     h -= kEdgeRoundDepth * (1.0f - std::sqrt(1.0f - s * s));
   }
   // A groove is at least about one pixel wide.
-  const float halfWidth = std::max(0.05f, 0.9f / radiusPixels);
-  if (radiusPixels >= kOuterGrooveMinPixels) h -= kGrooveDepth * groove(r, kOuterGroove, halfWidth);
-  if (radiusPixels >= kInnerGrooveMinPixels) h -= kGrooveDepth * groove(r, kInnerGroove, halfWidth);
+  const float halfWidth = std::max(p.grooveHalfWidth, 0.8f / radiusPixels);
+  if (radiusPixels >= kOuterGrooveMinPixels) h -= kGrooveDepth * groove(r, p.outerGroove, halfWidth);
+  if (radiusPixels >= kInnerGrooveMinPixels) h -= kGrooveDepth * groove(r, p.innerGroove, halfWidth);
   return h;
 }
 

@@ -15,6 +15,17 @@ namespace kelvora::assets {
 
 enum class Side { White, Black };
 
+// Where the profile's features lie, in disc radii (the scalable icon draws
+// the same rings).
+struct PieceProfile {
+  float rimStepFrom, rimStepTo;  // the raised ring inside the rim rises between these
+  float edgeRoundFrom;           // the outer edge rounds off from here to the rim
+  float outerGroove, innerGroove;
+  float grooveHalfWidth;  // at large sizes; never less than about a pixel
+};
+
+inline constexpr PieceProfile kPieceProfile{0.70f, 0.78f, 0.86f, 0.55f, 0.30f, 0.045f};
+
 // The colour at disc point (x, y); alpha 1 inside the disc, 0 outside.
 Rgba shadePiece(Side side, float x, float y, float radiusPixels);
 
