@@ -17,8 +17,9 @@ void Collect(GameState& st, Side side) {
 // takes the best: lower wins, an exact tie goes to the later one on heads.
 void RateAndChoose(GameState& st, Side side, const Stretch& stretch, RandomSource& rng) {
   st.BestScore = 1e32;
+  PlaneRater rater(side, stretch);
   for (int k = 1; k <= st.CandCount; ++k) {
-    st.Score = RatePlane(st.Candidates[k - 1], side, stretch);
+    st.Score = rater.Rate(st.Candidates[k - 1]);
     const bool coin = rng.Next() < 0.5;
     if (st.Score < st.BestScore || (st.Score == st.BestScore && coin)) {
       st.BestScore = st.Score;

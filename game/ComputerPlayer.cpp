@@ -1,7 +1,9 @@
 #include "game/ComputerPlayer.h"
 
+#include <bit>
 #include <cmath>
 
+#include "game/CellMasks.h"
 #include "game/Reachability.h"
 
 namespace kelvora {
@@ -15,40 +17,65 @@ Stretch StretchFor(Side side, double base) {
   return s;
 }
 
-double RatePlane(const Position& plane, Side side, const Stretch& stretch) {
-  const bool black = side == Side::Black;
-  int TargetX[kPiecesPerSide + 1];
-  std::int16_t TargetY[kPiecesPerSide + 1];
+namespace {
 
-  int targets = 0;
-  const int goalX0 = black ? 1 : 5, goalY0 = black ? 1 : 6;
-  for (int x = goalX0; x < goalX0 + 4; ++x)
-    for (int y = goalY0; y < goalY0 + 3; ++y) {
-      const int v = plane(x, y);
-      const bool free = black ? v < kFirstBlackPiece : (v < 1 || v > kLastWhitePiece);
-      if (free) {
-        ++targets;
-        TargetX[targets] = x;
-        TargetY[targets] = static_cast<std::int16_t>(y);
-      }
-    }
-
-  const auto& S = stretch.at;
-  int n = 0;
-  double score = 0.0;
+// A goal area in file-major order (see CellMasks.h).
+constexpr CellMask FileMajorGoal(bool black) {
+  CellMask m = 0;
   for (int x = 1; x <= kFiles; ++x)
-    for (int y = 1; y <= kRanks; ++y) {
-      const int v = plane(x, y);
-      const bool straggler = black ? (v >= kFirstBlackPiece && !InBlackGoal(x, y))
-                                   : (IsWhitePiece(v) && !InWhiteGoal(x, y));
-      if (!straggler) continue;
-      // With twelve pieces a side there are as many stragglers as free cells.
-      if (++n > targets) return score;
-      const double dx = S[x] - S[TargetX[n]];
-      const double dy = S[y] - S[TargetY[n]];
-      score = score + std::sqrt(dx * dx + dy * dy);
-    }
+    for (int y = 1; y <= kRanks; ++y)
+      if (black ? InBlackGoal(x, y) : InWhiteGoal(x, y)) m |= BitOf((x - 1) * kRanks + (y - 1));
+  return m;
+}
+constexpr CellMask kBlackGoal = FileMajorGoal(true);
+constexpr CellMask kWhiteGoal = FileMajorGoal(false);
+
+// The distance term of a straggler on file-major cell `from` paired with the
+// goal cell `to`.
+inline double Distance(const Stretch& stretch, unsigned from, unsigned to) {
+  const auto& S = stretch.at;
+  const double dx = S[from / kRanks + 1] - S[to / kRanks + 1];
+  const double dy = S[from % kRanks + 1] - S[to % kRanks + 1];
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Pairs the n-th straggler with the n-th free goal cell and adds their terms
+// in straggler order. In file-major order ascending bits run file by file,
+// rank 1 first: the order of both scans, over the goal area and over the
+// whole board.
+template <typename Term>
+double PairAndSum(const Position& plane, Side side, Term term) {
+  const bool black = side == Side::Black;
+  const CellMask own = Transposed(black ? BlackCells(plane) : WhiteCells(plane));
+  const CellMask goal = black ? kBlackGoal : kWhiteGoal;
+  CellMask freeGoalCells = goal & ~own;
+  CellMask stragglers = own & ~goal;
+  // With twelve pieces a side there are as many stragglers as free goal cells.
+  double score = 0.0;
+  for (; stragglers != 0 && freeGoalCells != 0;
+       stragglers &= stragglers - 1, freeGoalCells &= freeGoalCells - 1)
+    score = score + term(static_cast<unsigned>(std::countr_zero(stragglers)),
+                         static_cast<unsigned>(std::countr_zero(freeGoalCells)));
   return score;
+}
+
+}  // namespace
+
+double RatePlane(const Position& plane, Side side, const Stretch& stretch) {
+  return PairAndSum(plane, side, [&](unsigned from, unsigned to) { return Distance(stretch, from, to); });
+}
+
+double PlaneRater::Rate(const Position& plane) {
+  // A goal cell's place among the twelve: three ranks per file.
+  const unsigned firstFile = side_ == Side::Black ? 0 : 4, firstRank = side_ == Side::Black ? 0 : 5;
+  return PairAndSum(plane, side_, [&](unsigned from, unsigned to) {
+    const unsigned slot = from * kGoalCells + (to / kRanks - firstFile) * 3 + (to % kRanks - firstRank);
+    if (!known_[slot]) {
+      distance_[slot] = Distance(stretch_, from, to);
+      known_[slot] = true;
+    }
+    return distance_[slot];
+  });
 }
 
 int CollectCandidates(Position& board, Side side, std::vector<Position>& candidates) {
@@ -57,43 +84,40 @@ int CollectCandidates(Position& board, Side side, std::vector<Position>& candida
   for (int m = first; m < first + kPiecesPerSide; ++m) {
     const Reach reach = MarkReachable(board, m);
     if (reach.markCount == 0) continue;
-    // Lifted piece and used-up marks: what every plane of this piece shares.
+    // Every marked cell is one destination, rank 1 first, file a first. Each
+    // mark is used up; the lifted piece's plane without marks is what all
+    // planes of this piece share.
+    CellMask destinations = MarkedCells(board);
+    const int found = CountOf(destinations);
+    EraseMarks(board);
     Position base = board;
     base(reach.fromX, reach.fromY) = kEmpty;
-    int destinations[kCells];
-    int found = 0;
-    for (int i = 0; i < kCells; ++i) {
-      if (base.cells[i] < 0) {
-        base.cells[i] = kEmpty;
-        board.cells[i] = kEmpty;
-        destinations[found++] = i;
-      }
-    }
     if (candidates.size() < static_cast<std::size_t>(count + found)) candidates.resize(count + found);
-    for (int j = 0; j < found; ++j) {
-      Position& plane = candidates[count + j];
+    for (; destinations != 0; destinations &= destinations - 1) {
+      Position& plane = candidates[count++];
       plane = base;
-      plane.cells[destinations[j]] = static_cast<Cell>(m);
+      plane.cells[std::countr_zero(destinations)] = static_cast<Cell>(m);
     }
-    count += found;
   }
   return count;
 }
 
 Move MoveBetween(const Position& board, const Position& plane) {
+  // The origin is the cell the plane has emptied, the destination the one it
+  // has filled; of several, the last in file-major order.
+  const CellMask emptied = Transposed(EmptyCells(plane) & PieceCells(board));
+  const CellMask filled = Transposed(PieceCells(plane) & EmptyCells(board));
+  auto last = [](CellMask m) { return kCells - 1 - std::countl_zero(m); };
   Move move;
-  for (int x = 1; x <= kFiles; ++x)
-    for (int y = 1; y <= kRanks; ++y) {
-      if (plane(x, y) == kEmpty && board(x, y) > 0) {
-        move.fromX = x;
-        move.fromY = y;
-      }
-      if (plane(x, y) > 0 && board(x, y) == kEmpty) {
-        move.toX = x;
-        move.toY = y;
-      }
-    }
-  if (move.fromX > 0) move.pieceNo = board(move.fromX, move.fromY);
+  if (emptied != 0) {
+    move.fromX = last(emptied) / kRanks + 1;
+    move.fromY = last(emptied) % kRanks + 1;
+    move.pieceNo = board(move.fromX, move.fromY);
+  }
+  if (filled != 0) {
+    move.toX = last(filled) / kRanks + 1;
+    move.toY = last(filled) % kRanks + 1;
+  }
   return move;
 }
 

@@ -26,6 +26,22 @@ Stretch StretchFor(Side side, double base);
 
 double RatePlane(const Position& plane, Side side, const Stretch& stretch);
 
+// Rates many planes of one side with one stretch, exactly as RatePlane does,
+// but works out each distance between a straggler's cell and a goal cell only
+// once (the candidates of one move share most of their pairs).
+class PlaneRater {
+ public:
+  PlaneRater(Side side, const Stretch& stretch) : side_(side), stretch_(stretch) {}
+  double Rate(const Position& plane);
+
+ private:
+  static constexpr int kGoalCells = 12;
+  Side side_;
+  Stretch stretch_;
+  std::array<double, kCells * kGoalCells> distance_;  // by straggler cell, then goal cell
+  std::array<bool, kCells * kGoalCells> known_{};
+};
+
 // Fills candidates[0 .. n - 1] (growing the vector, never shrinking it) and
 // returns n. The board ends as it began.
 int CollectCandidates(Position& board, Side side, std::vector<Position>& candidates);

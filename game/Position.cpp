@@ -1,5 +1,6 @@
 #include "game/Position.h"
 
+#include "game/CellMasks.h"
 #include "game/RepetitionLog.h"
 
 namespace kelvora {
@@ -17,10 +18,8 @@ Position StartPosition() {
 PositionKey KeyOf(const Position& board, bool whiteToMove) {
   PositionKey key;
   key.whiteToMove = whiteToMove;
-  for (int i = 0; i < kCells; ++i) {
-    if (IsWhitePiece(board.cells[i])) key.white |= std::uint64_t{1} << i;
-    if (IsBlackPiece(board.cells[i])) key.black |= std::uint64_t{1} << i;
-  }
+  key.white = WhiteCells(board);
+  key.black = BlackCells(board);
   return key;
 }
 

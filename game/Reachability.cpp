@@ -1,94 +1,73 @@
 #include "game/Reachability.h"
 
-#include <array>
+#include "game/CellMasks.h"
 
 namespace kelvora {
 namespace {
 
-// For every cell and direction, the neighbour and the landing two away (-1 off
-// the board), worked out once.
-struct Hops {
-  std::array<std::array<std::int8_t, 4>, kCells> next{};
-  std::array<std::array<std::int8_t, 4>, kCells> landing{};
-};
-
-constexpr Hops MakeHops() {
-  Hops h;
-  for (int i = 0; i < kCells; ++i) {
-    const int x = Position::FileOf(i), y = Position::RankOf(i);
-    for (int d = 1; d <= 4; ++d) {
-      const int nx = x + kDirX[d], ny = y + kDirY[d];
-      const int lx = x + 2 * kDirX[d], ly = y + 2 * kDirY[d];
-      h.next[i][d - 1] = static_cast<std::int8_t>(OnBoard(nx, ny) ? Position::IndexOf(nx, ny) : -1);
-      h.landing[i][d - 1] = static_cast<std::int8_t>(OnBoard(lx, ly) ? Position::IndexOf(lx, ly) : -1);
-    }
-  }
-  return h;
+constexpr CellMask Neighbours(CellMask m) {
+  return TowardsRank8(m) | TowardsFileA(m) | TowardsRank1(m) | TowardsFileH(m);
 }
 
-constexpr Hops kHops = MakeHops();
+// The landings of one jump from any cell of `from` over a cell of `over`.
+constexpr CellMask JumpsFrom(CellMask from, CellMask over) {
+  return TowardsRank8(TowardsRank8(from) & over) | TowardsFileA(TowardsFileA(from) & over) |
+         TowardsRank1(TowardsRank1(from) & over) | TowardsFileH(TowardsFileH(from) & over);
+}
+
+// Writes `mark` on every cell of `cells`; returns how many there were.
+int Write(Position& board, CellMask cells, Cell mark) {
+  int n = 0;
+  for (; cells != 0; cells &= cells - 1, ++n) board.cells[std::countr_zero(cells)] = mark;
+  return n;
+}
 
 }  // namespace
 
 Reach MarkReachable(Position& board, int piece) {
   Reach r;
-  int from = -1;
-  for (int i = 0; i < kCells; ++i) {
-    if (board.cells[i] == piece) {
-      from = i;
-      break;
-    }
-  }
-  if (from < 0 || piece <= 0) return r;
+  // No cell can hold a value outside 1..127, and 0 or less is no piece.
+  if (piece <= 0 || piece > 127) return r;
+  const CellMask holders = CellsEqual(board, static_cast<Cell>(piece));
+  if (holders == 0) return r;
+  const int from = std::countr_zero(holders);
   r.found = true;
   r.fromX = Position::FileOf(from);
   r.fromY = Position::RankOf(from);
 
-  // Breadth-first by jump level; each level's landings are the next frontier.
-  std::array<std::int8_t, kCells> queue;
-  int head = 0, tail = 0;
-  auto& cells = board.cells;
-  for (int d = 0; d < 4; ++d) {
-    const int n = kHops.next[from][d];
-    if (n < 0) continue;
-    if (cells[n] <= 0) {
-      cells[n] = kStepMark;
-      ++r.markCount;
-    } else {
-      const int l = kHops.landing[from][d];
-      if (l >= 0 && cells[l] == kEmpty) {
-        cells[l] = JumpMark(1);
-        ++r.markCount;
-        queue[tail++] = static_cast<std::int8_t>(l);
-      }
-    }
+  // A step goes onto any neighbour without a piece, marked or not; a jump
+  // lands only on a cell that is empty and unmarked. Breadth-first by jump
+  // level, so every landing gets the least number of jumps that reach it.
+  const CellMask pieces = PieceCells(board);
+  const CellMask steps = Neighbours(BitOf(from)) & ~pieces;
+  CellMask landable = EmptyCells(board) & ~steps;
+  int count = Write(board, steps, kStepMark);
+
+  int level = 0;
+  for (CellMask frontier = BitOf(from);;) {
+    frontier = JumpsFrom(frontier, pieces) & landable;
+    if (frontier == 0) break;
+    ++level;
+    count += Write(board, frontier, JumpMark(level));
+    landable &= ~frontier;
   }
-  int level = 1;
-  while (head < tail) {
-    const int levelEnd = tail;
-    const Cell mark = JumpMark(level + 1);
-    for (; head < levelEnd; ++head) {
-      const int c = queue[head];
-      for (int d = 0; d < 4; ++d) {
-        const int n = kHops.next[c][d];
-        if (n < 0 || cells[n] <= 0) continue;
-        const int l = kHops.landing[c][d];
-        if (l >= 0 && cells[l] == kEmpty) {
-          cells[l] = mark;
-          ++r.markCount;
-          queue[tail++] = static_cast<std::int8_t>(l);
-        }
-      }
-    }
-    if (tail > levelEnd) ++level;
-  }
-  r.deepestLevel = tail > 0 ? level : 0;
+  r.markCount = count;
+  r.deepestLevel = level;
   return r;
 }
 
 void EraseMarks(Position& board) {
+#if defined(__SSE2__)
+  for (int at = 0; at < kCells; at += 16) {
+    auto* where = reinterpret_cast<__m128i*>(board.cells.data() + at);
+    const __m128i cells = _mm_loadu_si128(where);
+    const __m128i keep = _mm_cmpgt_epi8(cells, _mm_set1_epi8(-1));  // no mark
+    _mm_storeu_si128(where, _mm_and_si128(cells, keep));
+  }
+#else
   for (auto& c : board.cells)
     if (c < 0) c = kEmpty;
+#endif
 }
 
 }  // namespace kelvora

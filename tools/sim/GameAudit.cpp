@@ -134,6 +134,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 }  // namespace
 
+std::uint64_t RecordHash(std::string_view record) {
+  std::uint64_t h = 0xCBF29CE484222325ull;  // FNV-1a
+  for (const char c : record) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return h;
+}
+
 const char* EndingName(Ending ending) {
   switch (ending) {
     case Ending::Finished:
@@ -152,6 +158,7 @@ const char* EndingName(Ending ending) {
 
 GameReport AuditGame(const GameState& st, const std::string& record, bool moveLimitHit) {
   GameReport report;
+  report.recordHash = RecordHash(record);
   auto inconsistent = [&](std::string why) {
     report.ending = Ending::Inconsistent;
     report.winner = Winner::None;

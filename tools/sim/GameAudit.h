@@ -10,7 +10,9 @@
 // margin that the counted moves give. Anything that does not add up is
 // reported as inconsistent, with the first thing that did not.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/GameState.h"
 
@@ -27,9 +29,12 @@ struct GameReport {
   Ending ending = Ending::Inconsistent;
   Winner winner = Winner::None;  // for finished games
   int whiteMoves = 0, blackMoves = 0;
-  int longestSeries = 0;  // most consecutive record lines by one side
-  std::string problem;    // why the game is inconsistent
+  int longestSeries = 0;         // most consecutive record lines by one side
+  std::string problem;           // why the game is inconsistent
+  std::uint64_t recordHash = 0;  // of the whole record text
 };
+
+std::uint64_t RecordHash(std::string_view record);
 
 // `moveLimitHit`: the simulator closed the window because the game ran past
 // its bound of moves.

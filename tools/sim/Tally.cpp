@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/sim/GameSeeds.h"
+
 namespace kelvora::sim {
 namespace {
 
@@ -12,6 +14,12 @@ constexpr Ending kStopReasons[] = {Ending::Repetition, Ending::NoMove, Ending::M
 std::string Fixed(double v, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+std::string Hex(std::uint64_t v) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
   return text;
 }
 
@@ -45,6 +53,7 @@ void Tally::Add(std::uint64_t index, const GameReport& report) {
   maxWhiteMoves = std::max(maxWhiteMoves, report.whiteMoves);
   maxBlackMoves = std::max(maxBlackMoves, report.blackMoves);
   longestSeries = std::max(longestSeries, report.longestSeries);
+  recordDigest += Mix(report.recordHash ^ Mix(index));
 }
 
 void Tally::Merge(const Tally& o) {
@@ -58,6 +67,7 @@ void Tally::Merge(const Tally& o) {
   maxWhiteMoves = std::max(maxWhiteMoves, o.maxWhiteMoves);
   maxBlackMoves = std::max(maxBlackMoves, o.maxBlackMoves);
   longestSeries = std::max(longestSeries, o.longestSeries);
+  recordDigest += o.recordDigest;
   firstStopped.insert(firstStopped.end(), o.firstStopped.begin(), o.firstStopped.end());
   Keep(firstStopped);
 }
@@ -69,7 +79,7 @@ bool Tally::operator==(const Tally& o) const {
   return games == o.games && byEnding == o.byEnding && whiteWins == o.whiteWins && blackWins == o.blackWins &&
          draws == o.draws && sumWhiteMoves == o.sumWhiteMoves && sumBlackMoves == o.sumBlackMoves &&
          maxWhiteMoves == o.maxWhiteMoves && maxBlackMoves == o.maxBlackMoves &&
-         longestSeries == o.longestSeries &&
+         longestSeries == o.longestSeries && recordDigest == o.recordDigest &&
          std::equal(firstStopped.begin(), firstStopped.end(), o.firstStopped.begin(), o.firstStopped.end(),
                     same);
 }
@@ -98,6 +108,7 @@ std::string HumanSummary(const Tally& t, const RunInfo& run) {
   s += "moves, longest: White " + std::to_string(t.maxWhiteMoves) + ", Black " +
        std::to_string(t.maxBlackMoves) + "\n";
   s += "longest series: " + std::to_string(t.longestSeries) + " moves by one side in a row\n";
+  s += "record digest:  " + Hex(t.recordDigest) + "\n";
   s += "speed:          " + Fixed(PerSecond(t, run), 0) + " games per second on " +
        std::to_string(run.threads) + (run.threads == 1 ? " thread" : " threads") + ", " +
        Fixed(run.seconds, 3) + " s\n";
@@ -132,6 +143,7 @@ std::string JsonSummary(const Tally& t, const RunInfo& run) {
       count("max_moves_white", static_cast<std::uint64_t>(t.maxWhiteMoves)),
       count("max_moves_black", static_cast<std::uint64_t>(t.maxBlackMoves)),
       count("longest_series", static_cast<std::uint64_t>(t.longestSeries)),
+      field("record_digest", "\"" + Hex(t.recordDigest) + "\""),
       count("seed", run.seed),
       field("opponent", run.opponent ? "\"on\"" : "\"off\""),
       count("threads", run.threads),

@@ -28,6 +28,9 @@ struct Tally {
   std::uint64_t sumWhiteMoves = 0, sumBlackMoves = 0;
   int maxWhiteMoves = 0, maxBlackMoves = 0;
   int longestSeries = 0;
+  // Every record, each with its game index, summed: equal digests mean (all
+  // but certainly) every game played exactly the same.
+  std::uint64_t recordDigest = 0;
   std::vector<StoppedGame> firstStopped;
 
   void Add(std::uint64_t index, const GameReport& report);

@@ -1,0 +1,33 @@
+# The Debian package: `cpack` in a build directory makes kelvora_<version>_<arch>.deb
+# from the install rules of Install.cmake, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvora)
+set(CPACK_PACKAGE_VENDOR "Kelvora developers")
+set(CPACK_PACKAGE_CONTACT "Kelvora developers <developers@kelvora.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game racing twelve draughts across an 8 x 8 board")
+# Lines stay under 80 characters, as the Debian control format asks.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Kelvora is a desktop board game for one or two players. White's twelve
+pieces start in the bottom left corner of an 8 x 8 board, Black's in the top
+right, and each side must fill the other's corner. A piece steps to an empty
+neighbouring cell or jumps over neighbouring pieces, again and again in one
+move; nothing is captured. The side that needs fewer moves wins.
+
+Play White against the computer or move both sides yourself; the computer
+can also give a hint or play the whole game.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Directories and control files get fixed modes, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Library dependencies come from dpkg-shlibdeps; the fonts are loaded by name,
+# so they are named here (the record box's "Courier New" is Liberation Mono).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)
