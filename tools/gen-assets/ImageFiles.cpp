@@ -6,6 +6,8 @@
 #include <QString>
 #include <fstream>
 
+#include "JpegFile.h"
+
 namespace kelvora::assets {
 
 namespace {
@@ -32,11 +34,7 @@ QImage toQImage(const Raster& picture, QImage::Format format) {
 }  // namespace
 
 bool writeJpeg(const Raster& picture, const std::filesystem::path& file) {
-  QImageWriter writer(qtPath(file), "jpeg");
-  writer.setQuality(kJpegQuality);
-  writer.setProgressiveScanWrite(false);
-  writer.setOptimizedWrite(false);
-  return writer.write(toQImage(picture, QImage::Format_RGB888));
+  return writeBytes(encodeBaselineJpeg(picture, kJpegQuality), file);
 }
 
 bool writePng(const Raster& picture, const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 #pragma once
-// Writing the drawn pictures as files through Qt's encoders (PNG, baseline
-// JPEG), and reading a written file back to check what it really holds.
-// Every writer reports failure by returning false.
+// Writing the drawn pictures as files (PNG through Qt's encoder, JPEG through
+// our own), and reading a written file back through Qt's decoders to check
+// what it really holds. Every writer reports failure by returning false.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +16,7 @@ namespace kelvora::assets {
 
 inline constexpr int kJpegQuality = 92;
 
-// 24-bit colour, JFIF, baseline (not progressive), quality kJpegQuality.
+// 24-bit colour, JFIF, baseline (not progressive), 4:4:4, quality kJpegQuality.
 bool writeJpeg(const Raster& picture, const std::filesystem::path& file);
 
 // 8-bit RGBA; fully transparent pixels are stored as transparent black.

@@ -11,9 +11,11 @@
 // Nothing here is random at run time: two runs write the same bytes.
 
 #include <QCoreApplication>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardArt.h"
@@ -88,15 +90,39 @@ void writeIco(Output& out, const fs::path& relative, const Raster& picture, std:
   out.check(writeBytes(encodeIco(indexed), out / relative), relative);
 }
 
-void writeBoards(Output& out) {
-  out.check(writeJpeg(drawBoard(kBoardSide), out / "board.jpg"), "board.jpg");
-  out.check(writeJpeg(drawBoard(kBoardSide * kHighDensity), out / "board@2x.jpg"), "board@2x.jpg");
-  const Raster written = readOpaque(out / "board.jpg");
-  if (written.width != kBoardSide) return;
+// Reads a board back through Qt's decoder: how close it is to the drawing,
+// and what the anchor squares show.
+void reportBoard(Output& out, const char* name, const Raster& drawn) {
+  const Raster written = readOpaque(out / name);
+  if (written.width != drawn.width || written.height != drawn.height) {
+    std::fprintf(stderr, "gen-assets: %s does not read back at its size\n", name);
+    out.check(false, name);
+    return;
+  }
+  double squaredError = 0;
+  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+    const Rgba& a = drawn.pixels[i];
+    const Rgba& b = written.pixels[i];
+    for (auto [x, y] : {std::pair{a.r, b.r}, std::pair{a.g, b.g}, std::pair{a.b, b.b}}) {
+      const double d = toByte(x) - toByte(y);
+      squaredError += d * d;
+    }
+  }
+  const double rms = std::sqrt(squaredError / (3.0 * static_cast<double>(drawn.pixels.size())));
+  std::printf("%-13s reads back %.1f dB from the drawing\n", name, 20.0 * std::log10(255.0 / rms));
   for (const AnchorSquare& anchor : kAnchorSquares) {
     const Rgb c = squareCentreAverage(written, anchor.square);
-    std::printf("board.jpg %s centre average %5.1f %5.1f %5.1f   target %3.0f %3.0f %3.0f\n", anchor.name,
+    std::printf("%-13s %s centre average %5.1f %5.1f %5.1f   target %3.0f %3.0f %3.0f\n", name, anchor.name,
                 c.r, c.g, c.b, anchor.target.r, anchor.target.g, anchor.target.b);
+  }
+}
+
+void writeBoards(Output& out) {
+  for (auto [name, side] :
+       {std::pair{"board.jpg", kBoardSide}, std::pair{"board@2x.jpg", kBoardSide * kHighDensity}}) {
+    const Raster board = drawBoard(side);
+    out.check(writeJpeg(board, out / name), name);
+    reportBoard(out, name, board);
   }
 }
 
