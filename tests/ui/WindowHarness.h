@@ -101,6 +101,8 @@ struct WindowUnderTest {
     beepSpy = std::make_unique<QSignalSpy>(window.get(), &frmMain::beeped);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qFatal("the window was never exposed");
+    whiteNormal_ = Image(1)->pixmap().cacheKey();
+    blackNormal_ = Image(13)->pixmap().cacheKey();
   }
 
   frmMain& w() { return *window; }
@@ -143,10 +145,9 @@ struct WindowUnderTest {
     const qint64 key = Image(n)->pixmap().cacheKey();
     return key == Image(0)->pixmap().cacheKey() || key == Image(25)->pixmap().cacheKey();
   }
+  // The normal picture of the piece's colour, as every piece showed it at start.
   bool ShowsNormal(int n) const {
-    const qint64 key = Image(n)->pixmap().cacheKey();
-    const int other = n <= 12 ? (n == 1 ? 2 : 1) : (n == 13 ? 14 : 13);
-    return !ShowsSelected(n) && key == Image(other)->pixmap().cacheKey();
+    return Image(n)->pixmap().cacheKey() == (n <= 12 ? whiteNormal_ : blackNormal_);
   }
 
   // What the window shows, for the game's whole-game invariants.
@@ -163,6 +164,9 @@ struct WindowUnderTest {
     return view;
   }
   std::vector<std::string> Broken() { return BrokenInvariants(st(), Screen()); }
+
+ private:
+  qint64 whiteNormal_ = 0, blackNormal_ = 0;
 };
 
 // Record lines without their CR LF.

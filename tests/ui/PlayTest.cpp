@@ -1,0 +1,204 @@
+// Whole moves and games through the window: a person's move and the
+// computer's answer, "Hint", "Auto" to the end of a game, events handled
+// inside "Auto", and every hop of a chain on screen before its pause.
+
+#include <QScrollBar>
+#include <QtTest>
+#include <regex>
+
+#include "WindowHarness.h"
+#include "game/Position.h"
+#include "ui/Fonts.h"
+
+using namespace kelvora;
+using namespace kelvora::testing;
+
+namespace {
+
+// A fake clock that lets the test look at the window while the game waits.
+struct WatchedClock : FakeClock {
+  std::function<void()> onNap;
+  void Nap(double seconds) override {
+    FakeClock::Nap(seconds);
+    if (onNap) onNap();
+  }
+};
+
+void CheckFinishedRecord(WindowUnderTest& t) {
+  const GameState& st = t.st();
+  QVERIFY(st.GameOver);
+  const std::vector<std::string> lines = Lines(t.Record());
+  QCOMPARE(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves + 2);
+  QCOMPARE(lines[lines.size() - 2], std::string(" -----------------"));
+  QVERIFY2(std::regex_match(lines.back(), std::regex(" (Whites won by [1-9][0-9]*|Blacks won by [1-9][0-9]*|"
+                                                     "Draw game at [1-9][0-9]*)!")),
+           lines.back().c_str());
+  QVERIFY(t.Record().ends_with("!"));
+  // The end of the record is in view, with the caret behind the "!".
+  auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+  QVERIFY(box->viewport()->rect().contains(box->cursorRect()));
+  QVERIFY(box->verticalScrollBar()->value() > 0);
+  QCOMPARE(box->textCursor().position(), static_cast<int>(box->toPlainText().size()));
+  QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
+  QVERIFY(!t.Image(0)->isVisible());
+  QVERIFY(!t.Image(25)->isVisible());
+}
+
+// Runs `action` once, at the first chance the event loop gets, i.e. inside
+// the first pass of a running "Auto".
+void AtTheNextEvents(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
+}  // namespace
+
+class PlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { fonts::InstallSubstitutes(); }
+
+  void aPersonsMoveAndTheComputersAnswer() {
+    WindowUnderTest t;
+    t.Click("d2");
+    t.Click("d4");
+    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n"));
+    QCOMPARE(t.Shown(), QStringLiteral(" Whites 1: d2-d4\n Blacks 1: e7-e5\n"));
+    QCOMPARE(t.LabelText("lblW"), QStringLiteral("White: 2%      ( 1 moves )"));
+    QCOMPARE(t.LabelText("lblB"), QStringLiteral("Black: 2%      ( 1 moves )"));
+    QCOMPARE(t.Image(8)->geometry().center() + QPoint(1, 1), CellCentre("d4"));
+    QCOMPARE(t.Image(17)->geometry().center() + QPoint(1, 1), CellCentre("e5"));
+    QVERIFY(t.st().WhitesTurn);
+    QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
+  }
+
+  void hintPlaysWhitesMove() {
+    WindowUnderTest t;
+    t.Click("c2");  // a pending selection is put down when the computer moves
+    t.Press("comHint");
+    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(t.Beeps(), 0);
+    QVERIFY(!t.st().PieceTaken);
+    QVERIFY(t.ShowsNormal(7));
+    QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
+  }
+
+  void hintOnBlacksTurnOnlyBeeps() {
+    WindowUnderTest t;
+    t.Opponent()->setChecked(false);
+    t.Move("d2", "d4");
+    const std::string record = t.Record();
+    t.Press("comHint");
+    QCOMPARE(t.Beeps(), 1);
+    QCOMPARE(t.Record(), record);
+    QVERIFY(!t.st().WhitesTurn);
+  }
+
+  // The check box is read whenever the game asks, however it was changed.
+  void theOpponentBoxIsReadAfresh() {
+    WindowUnderTest t;
+    t.Opponent()->setChecked(false);
+    t.Move("d2", "d4");
+    QCOMPARE(Lines(t.Record()).size(), std::size_t{1});
+    QTest::keyClick(t.Opponent(), Qt::Key_Space);  // ticked again from the keyboard
+    QVERIFY(t.Opponent()->isChecked());
+    MessageBoxAnswerer boxes;
+    t.Click("e7");
+    QCOMPARE(boxes.Texts(), std::vector<QString>{QStringLiteral("Only your computer can move black draughts !")});
+  }
+
+  void autoPlaysAWholeGame_data() {
+    QTest::addColumn<bool>("opponent");
+    QTest::newRow("against the computer") << true;
+    QTest::newRow("both sides by hand") << false;
+  }
+  void autoPlaysAWholeGame() {
+    QFETCH(bool, opponent);
+    WindowUnderTest t;
+    t.Opponent()->setChecked(opponent);
+    t.Press("comAuto");
+    CheckFinishedRecord(t);
+    QCOMPARE(t.st().AutoDepth, 0);
+    // "Auto" once more after the end does nothing.
+    const std::string record = t.Record();
+    t.Press("comAuto");
+    QCOMPARE(t.Record(), record);
+  }
+
+  void restartInsideAuto_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("answered Yes") << true;
+    QTest::newRow("answered No") << false;
+  }
+  void restartInsideAuto() {
+    QFETCH(bool, yes);
+    WindowUnderTest t;
+    MessageBoxAnswerer boxes;
+    boxes.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
+    std::string recordAtQuestion;
+    boxes.onOpen = [&](QMessageBox&) {
+      recordAtQuestion = t.Record();
+      return false;
+    };
+    AtTheNextEvents([&] { t.Press("comNewGame"); });
+    t.Press("comAuto");
+    QCOMPARE(boxes.Texts(), std::vector<QString>{QStringLiteral("Are you sure you want to begin a new game ?")});
+    // The question came after the first pass: White's move and Black's answer.
+    QCOMPARE(Lines(recordAtQuestion).size(), std::size_t{2});
+    CheckFinishedRecord(t);  // the loop played on to an end
+    if (!yes) QVERIFY(t.Record().starts_with(recordAtQuestion));
+  }
+
+  void aSecondAutoInsideARunningOne() {
+    WindowUnderTest t;
+    int nestedDepth = -1;
+    AtTheNextEvents([&] {
+      t.Press("comAuto");  // returns at once: the running loop plays on
+      nestedDepth = t.st().AutoDepth;
+    });
+    t.Press("comAuto");
+    QCOMPARE(nestedDepth, 1);
+    CheckFinishedRecord(t);
+  }
+
+  // What the screen shows at every pause of a chain is the window as it
+  // stands: the hop has been drawn before the game waits.
+  void everyHopIsOnScreenBeforeItsPause() {
+    WatchedClock clock;
+    WindowUnderTest t(&clock);
+    const GameState& st = t.st();
+    std::array<QPoint, 25> lastSeen{};
+    std::array<int, 7> lastMove{};
+    int hops = 0, chain = 0, longestChain = 0;
+    clock.onNap = [&] {
+      std::array<QPoint, 25> now{};
+      for (int n = 1; n <= 24; ++n) now[n] = t.Image(n)->pos();
+      if (now == lastSeen) return;  // a later nap of the same pause
+      lastSeen = now;
+      ++hops;
+      // The game is inside a chain: the Board still holds the piece on its start cell.
+      const std::array<int, 7> move{st.PieceNo, st.FromX, st.FromY, st.ToX, st.ToY, st.WhitesMoves, st.BlacksMoves};
+      QCOMPARE(st.Board(st.FromX, st.FromY), st.PieceNo);
+      chain = move == lastMove ? chain + 1 : 1;
+      lastMove = move;
+      longestChain = std::max(longestChain, chain);
+      // The piece stands on a landing cell...
+      const QPoint at = now[st.PieceNo];
+      QCOMPARE((at.x() + 5) % 40, 0);
+      QCOMPARE((355 - at.y()) % 40, 0);
+      // ...and that is what the screen shows.
+      const QImage onScreen =
+          t.w().screen()->grabWindow(t.w().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage asItStands = t.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(onScreen == asItStands, qPrintable(QStringLiteral("hop %1 of piece %2 is not on screen")
+                                                      .arg(chain)
+                                                      .arg(st.PieceNo)));
+    };
+    t.Press("comAuto");
+    clock.onNap = nullptr;
+    QVERIFY(st.GameOver);
+    QVERIFY2(longestChain >= 2, "no chain of two hops or more came up");
+    QVERIFY(clock.TotalNapped() >= 0.25 * hops - 1e-6);
+  }
+};
+
+QTEST_MAIN(PlayTest)
+#include "PlayTest.moc"
