@@ -50,11 +50,6 @@ float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 const Vec3 kLight = normalized({-1.0f, -1.0f, 1.25f});
 const Vec3 kHalfway = normalized({kLight.x, kLight.y, kLight.z + 1.0f});
 
-float smoothstep(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-
 float groove(float r, float centre, float halfWidth) {
   const float d = std::fabs(r - centre) / halfWidth;
   return d >= 1.0f ? 0.0f : 0.5f + 0.5f * std::cos(d * std::numbers::pi_v<float>);

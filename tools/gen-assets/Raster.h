@@ -4,6 +4,7 @@
 // right. Everything is drawn analytically into a Raster and only converted to
 // 8-bit files at the end, so every output is a pure function of its size.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,12 @@ Raster renderSupersampled(int width, int height, int grid, Shade shade) {
     }
   }
   return out;
+}
+
+// 0 below edge0, 1 above edge1, a smooth S-curve between.
+inline float smoothstep(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
 }
 
 inline std::uint8_t toByte(float channel) {
