@@ -1,0 +1,129 @@
+// The record box: the game's text kept exactly, shown with one line break per
+// CR LF, grown by appending only the new part, wrapped at the box's width,
+// and scrolled so that the caret the game sets is in view.
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "WindowHarness.h"
+#include "ui/Fonts.h"
+#include "ui/RecordText.h"
+
+using namespace kelvora;
+using namespace kelvora::testing;
+
+class RecordBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { fonts::InstallSubstitutes(); }
+
+  void displayedText_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one line") << " Whites 1: d2-d4\r\n" << " Whites 1: d2-d4\n";
+    QTest::newRow("result last") << " a\r\n -----\r\n Draw game at 40!" << " a\n -----\n Draw game at 40!";
+    QTest::newRow("a lone CR stays") << "a\rb" << "a\rb";
+  }
+  void displayedText() {
+    QFETCH(QString, record);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(DisplayedRecord(record.toStdString())), shown);
+  }
+
+  void positionsInTheBox_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("shown");
+    // " a\r\n b\r\n": the CR of each pair takes no place.
+    QTest::newRow("start") << 0 << 0;
+    QTest::newRow("before the first CR") << 2 << 2;
+    QTest::newRow("between CR and LF") << 3 << 2;
+    QTest::newRow("start of the second line") << 4 << 3;
+    QTest::newRow("the end") << 8 << 6;
+    QTest::newRow("past the end") << 50 << 6;
+  }
+  void positionsInTheBox() {
+    QFETCH(int, position);
+    QFETCH(int, shown);
+    QCOMPARE(DisplayedPosition(" a\r\n b\r\n", static_cast<std::size_t>(position)), static_cast<std::size_t>(shown));
+  }
+
+  void whatExtendsTheRecord_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("extends");
+    QTest::newRow("a line appended") << " a\r\n" << " a\r\n b\r\n" << true;
+    QTest::newRow("from empty") << "" << " a\r\n" << true;
+    QTest::newRow("emptied") << " a\r\n" << "" << false;
+    QTest::newRow("the same") << " a\r\n" << " a\r\n" << false;
+    QTest::newRow("changed") << " a\r\n" << " b\r\n c\r\n" << false;
+    QTest::newRow("inside a CR LF") << " a\r" << " a\r\n" << false;
+  }
+  void whatExtendsTheRecord() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, extends);
+    QCOMPARE(ExtendsRecord(before.toStdString(), after.toStdString()), extends);
+  }
+
+  void theBoxAppendsOnlyTheNewPart() {
+    WindowUnderTest t;
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    t.w().SetRecordText(" Whites 1: d2-d4\r\n");
+    box->document()->firstBlock().setUserState(7);  // survives only if the block is kept
+    t.w().SetRecordText(" Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n"));
+    QCOMPARE(box->toPlainText(), QStringLiteral(" Whites 1: d2-d4\n Blacks 1: e7-e5\n"));
+    QCOMPARE(box->document()->firstBlock().userState(), 7);
+    t.w().SetRecordText(" Whites 1: c2-c4\r\n");  // not an extension: the box is rebuilt
+    QCOMPARE(box->toPlainText(), QStringLiteral(" Whites 1: c2-c4\n"));
+    QCOMPARE(box->document()->firstBlock().userState(), -1);
+    t.w().SetRecordText("");
+    QCOMPARE(box->toPlainText(), QString());
+    QCOMPARE(t.Record(), std::string());
+  }
+
+  void longTextWrapsAtTheBoxWidth() {
+    WindowUnderTest t;
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    t.w().SetRecordText(" this line is far too long for the record box to show on one line\r\n");
+    QApplication::processEvents();
+    QVERIFY(box->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    QVERIFY(box->verticalScrollBar()->isVisible());
+  }
+
+  void theCaretBringsTheNewestLineIntoView() {
+    WindowUnderTest t;
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    std::string record;
+    for (int n = 1; n <= 60; ++n) {
+      record += " Whites " + std::to_string(n) + ": a1-a2\r\n";
+      t.w().SetRecordText(record);
+      t.w().SetRecordCaret(record.size());
+    }
+    QCOMPARE(box->textCursor().position(), static_cast<int>(box->toPlainText().size()));
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QVERIFY(box->viewport()->rect().contains(box->cursorRect()));
+    // The caret at the start scrolls back up.
+    t.w().SetRecordCaret(0);
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+  }
+
+  void theUserCannotEditTheRecord() {
+    WindowUnderTest t;
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    t.w().SetRecordText(" Whites 1: d2-d4\r\n");
+    box->setFocus();
+    QTest::keyClicks(box, "xyz");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->toPlainText(), QStringLiteral(" Whites 1: d2-d4\n"));
+    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n"));
+  }
+};
+
+QTEST_MAIN(RecordBoxTest)
+#include "RecordBoxTest.moc"
