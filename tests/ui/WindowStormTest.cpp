@@ -51,7 +51,8 @@ struct Figures {
 
 class WindowStorm {
  public:
-  WindowStorm(std::uint64_t seed, Figures& figures) : seed_(seed), rng_(seed), generator_(seed * 31 + 7), f_(figures) {
+  WindowStorm(std::uint64_t seed, Figures& figures)
+      : seed_(seed), rng_(seed), generator_(seed * 31 + 7), f_(figures) {
     pause_.setInterval(0);
     QObject::connect(&pause_, &QTimer::timeout, [this] { InPause(); });
     answer_.setInterval(0);
@@ -67,7 +68,10 @@ class WindowStorm {
     for (std::size_t n = 0; n < events && failure_.isEmpty(); ++n) {
       Deliver(generator_.Next(t_->st()), false);
       Settle();
-      if (t_->st().WindowClosed) EndSession();
+      if (t_->st().WindowClosed) {
+        EndSession();
+        NewSession();
+      }
     }
     if (failure_.isEmpty()) EndSession();
     return failure_;
@@ -97,14 +101,14 @@ class WindowStorm {
   }
 
   // What the platform delivers: window pixels; far-off and nonsensical
-  // positions become points beyond the window's edges.
-  static QPoint Pixel(double x, double y) {
-    auto one = [](double twips, int origin) {
-      if (!(twips == twips)) return -20;
+  // positions become points at the window's edges.
+  QPoint Pixel(double x, double y) const {
+    auto one = [](double twips, int origin, int size) {
+      if (!(twips == twips)) return 0;
       const double px = origin + twips / twips::kPerPixel;
-      return static_cast<int>(px < -40 ? -40 : px > 800 ? 800 : std::floor(px));
+      return static_cast<int>(px < 0 ? 0 : px > size - 1 ? size - 1 : std::floor(px));
     };
-    return {one(x, kBoardLeftPx), one(y, kBoardTopPx)};
+    return {one(x, kBoardLeftPx, t_->w().width()), one(y, kBoardTopPx, t_->w().height())};
   }
   static Qt::MouseButton Button(int code) {
     static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton,   Qt::MiddleButton,
@@ -173,7 +177,8 @@ class WindowStorm {
   void InPause() {
     if (!t_ || inPause_ || t_->st().AutoDepth == 0 || QApplication::activeModalWidget() != nullptr) return;
     if (++autoPauses_ > kMostPausesPerAuto) {
-      Fail("hang: \"Auto\" went on for more than " + QString::number(kMostPausesPerAuto) + " passes", "inside Auto");
+      Fail("hang: \"Auto\" went on for more than " + QString::number(kMostPausesPerAuto) + " passes",
+           "inside Auto");
       t_->w().close();
       return;
     }
@@ -200,10 +205,10 @@ class WindowStorm {
       ++f_.queuedDuringHops;
       const QPointF at(kBoardLeftPx + Uniform() * 320, kBoardTopPx + Uniform() * 320);
       const QPointF global = window->mapToGlobal(at);
-      QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                          Qt::LeftButton, Qt::NoModifier));
-      QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                          Qt::NoButton, Qt::NoModifier));
+      QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
   }
 
@@ -296,6 +301,11 @@ class WindowStormTest : public QObject {
  private slots:
   void initTestCase() {
     fonts::InstallSubstitutes();
+    // The offscreen platform says this of every message box.
+    static const QtMessageHandler passOn = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+      if (!text.contains(QLatin1String("does not support propagateSizeHints"))) passOn(type, context, text);
+    });
     QGuiApplication::setQuitOnLastWindowClosed(false);
   }
 
@@ -309,9 +319,11 @@ class WindowStormTest : public QObject {
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       if (onlySeed) break;
     }
-    qInfo("window storm: %zu events (%zu inside Auto), %zu moves, %zu games ended, %zu message boxes, %zu closes, "
-          "%zu clicks and closes queued during hops",
-          f.events, f.inAuto, f.moves, f.gamesEnded, f.boxes, f.closes, f.queuedDuringHops);
+    qInfo(
+        "window storm: %zu events (%zu inside Auto), %zu moves, %zu games ended, %zu message boxes, %zu "
+        "closes, "
+        "%zu clicks and closes queued during hops",
+        f.events, f.inAuto, f.moves, f.gamesEnded, f.boxes, f.closes, f.queuedDuringHops);
     if (!onlySeed && total >= kEventsPerRun) {
       QVERIFY(f.moves > f.events / 20);
       QVERIFY(f.gamesEnded > 0);
