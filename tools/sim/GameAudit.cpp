@@ -150,6 +150,8 @@ const char* EndingName(Ending ending) {
       return "no-move";
     case Ending::MoveLimit:
       return "move-limit";
+    case Ending::Stalled:
+      return "stalled";
     case Ending::Inconsistent:
       break;
   }

@@ -18,9 +18,9 @@
 
 namespace kelvora::sim {
 
-enum class Ending { Finished, Repetition, NoMove, MoveLimit, Inconsistent };
-inline constexpr int kEndings = 5;
-// "finished", "repetition", "no-move", "move-limit", "inconsistent".
+enum class Ending { Finished, Repetition, NoMove, MoveLimit, Stalled, Inconsistent };
+inline constexpr int kEndings = 6;
+// "finished", "repetition", "no-move", "move-limit", "stalled", "inconsistent".
 const char* EndingName(Ending ending);
 
 enum class Winner { None, White, Black, Draw };

@@ -1,24 +1,44 @@
 #pragma once
 // A time of day that moves only when the game naps, so the animation's pauses
 // cost no real time.
+//
+// Time is kept in whole nanoseconds and every nap moves it on by at least one,
+// as a real clock always moves on: a nap shorter than what a double can add to
+// the time of day (near 32768 s, say) must not leave the clock standing, or a
+// pause would wait for ever. A game that naps without end is cut off: after
+// more naps than AllowNaps() allowed, Nap throws ClockStalled.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "game/Clock.h"
 
 namespace kelvora::sim {
 
+struct ClockStalled {};
+
 class SimClock final : public Clock {
  public:
-  explicit SimClock(double startSeconds) : now_(startSeconds) {}
+  explicit SimClock(double startSeconds)
+      : ticks_(static_cast<std::int64_t>(std::llround(startSeconds * kTicksPerSecond)) % kTicksPerDay) {}
 
-  double SecondsSinceMidnight() override { return now_; }
+  double SecondsSinceMidnight() override { return static_cast<double>(ticks_) / kTicksPerSecond; }
   void Nap(double seconds) override {
-    now_ += seconds;
-    if (now_ >= kSecondsPerDay) now_ -= kSecondsPerDay;
+    if (napsLeft_-- == 0) throw ClockStalled{};
+    const double ticks = seconds * kTicksPerSecond;
+    ticks_ += ticks >= 1.0 ? static_cast<std::int64_t>(std::llround(ticks)) : 1;
+    ticks_ %= kTicksPerDay;
   }
 
+  // From now on at most `naps` more naps.
+  void AllowNaps(std::uint64_t naps) { napsLeft_ = naps; }
+
  private:
-  static constexpr double kSecondsPerDay = 86400.0;
-  double now_;
+  static constexpr double kTicksPerSecond = 1e9;
+  static constexpr std::int64_t kTicksPerDay = 86'400'000'000'000;
+  std::int64_t ticks_;
+  std::uint64_t napsLeft_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace kelvora::sim

@@ -9,6 +9,10 @@ constexpr int kGraceMoves = 1'000;
 
 struct RunawayGame {};
 
+// Naps between two moves: the longest chain pauses 15 hops of a quarter of a
+// second each, some 60 naps a hop.
+constexpr std::uint64_t kNapsPerMove = 100'000;
+
 }  // namespace
 
 SimulatedGame::SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, const PlayOptions& options)
@@ -18,6 +22,7 @@ SimulatedGame::SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, con
       random_(GameSeed(runSeed, gameIndex)),
       game_(state_, window_, clock_, random_) {
   window_.afterMove = [this] { CountMove(); };
+  clock_.AllowNaps(kNapsPerMove);
   if (options_.checkInvariants) {
     // Between them these see the game after every move: turn control reads the
     // check box once it has booked a move and Black is to move, and "Auto" lets
@@ -37,6 +42,7 @@ void SimulatedGame::CheckInvariants() {
 
 void SimulatedGame::CountMove() {
   ++moves_;
+  clock_.AllowNaps(kNapsPerMove);
   if (moves_ == options_.moveLimit + 1) {
     moveLimitHit_ = true;
     window_.UntickOpponent();
@@ -46,17 +52,23 @@ void SimulatedGame::CountMove() {
   }
 }
 
+GameReport SimulatedGame::Abandoned(Ending why, const char* problem) const {
+  GameReport report;
+  report.ending = why;
+  report.problem = problem;
+  report.whiteMoves = state_.WhitesMoves;
+  report.blackMoves = state_.BlacksMoves;
+  return report;
+}
+
 GameReport SimulatedGame::Play() {
   try {
     game_.Form_Load();
     game_.comAuto_Click();
   } catch (const RunawayGame&) {
-    GameReport report;
-    report.ending = Ending::MoveLimit;
-    report.problem = "went on moving after its window had closed";
-    report.whiteMoves = state_.WhitesMoves;
-    report.blackMoves = state_.BlacksMoves;
-    return report;
+    return Abandoned(Ending::MoveLimit, "went on moving after its window had closed");
+  } catch (const ClockStalled&) {
+    return Abandoned(Ending::Stalled, "waited without end between two moves");
   }
   if (options_.checkInvariants) CheckInvariants();
   GameReport report = AuditGame(state_, window_.Record(), moveLimitHit_);

@@ -9,6 +9,7 @@
 // Black moves by unticking the opponent box), which ends every loop of the
 // game; a game that ignores even that is abandoned with an exception after a
 // further grace of moves. Either way it is reported as "move-limit".
+// A game that waits without end between two moves is abandoned as "stalled".
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,7 @@ class SimulatedGame {
 
  private:
   void CountMove();
+  GameReport Abandoned(Ending why, const char* problem) const;
   void CheckInvariants();
 
   PlayOptions options_;

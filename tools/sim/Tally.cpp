@@ -8,7 +8,7 @@
 namespace kelvora::sim {
 namespace {
 
-constexpr Ending kStopReasons[] = {Ending::Repetition, Ending::NoMove, Ending::MoveLimit,
+constexpr Ending kStopReasons[] = {Ending::Repetition, Ending::NoMove, Ending::MoveLimit, Ending::Stalled,
                                    Ending::Inconsistent};
 
 std::string Fixed(double v, int decimals) {
