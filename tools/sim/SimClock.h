@@ -26,9 +26,10 @@ class SimClock final : public Clock {
   double SecondsSinceMidnight() override { return static_cast<double>(ticks_) / kTicksPerSecond; }
   void Nap(double seconds) override {
     if (napsLeft_-- == 0) throw ClockStalled{};
-    const double ticks = seconds * kTicksPerSecond;
-    ticks_ += ticks >= 1.0 ? static_cast<std::int64_t>(std::llround(ticks)) : 1;
-    ticks_ %= kTicksPerDay;
+    // A nap of a day or more comes round to the same time of day.
+    const double ticks = std::fmin(seconds, 86400.0) * kTicksPerSecond;
+    ticks_ += ticks >= 1.0 ? static_cast<std::int64_t>(ticks + 0.5) : 1;
+    if (ticks_ >= kTicksPerDay) ticks_ -= kTicksPerDay;
   }
 
   // From now on at most `naps` more naps.
