@@ -63,8 +63,10 @@ class MessageBoxAnswerer : public QObject {
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box == answered_) return;
-    answered_ = box;
+    // Marked on the box itself: the next box may well be built at the same
+    // address (the window keeps its boxes on the stack).
+    if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
+    box->setProperty("answered", true);
     QMessageBox::StandardButton def = QMessageBox::NoButton;
     if (box->defaultButton() != nullptr) def = box->standardButton(box->defaultButton());
     seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), def});
@@ -79,7 +81,6 @@ class MessageBoxAnswerer : public QObject {
   }
 
   QTimer poll_;
-  QMessageBox* answered_ = nullptr;
 };
 
 // Window pixels of the board picture and of a cell's centre.
