@@ -218,6 +218,7 @@ void frmMain::Beep() {
 
 int frmMain::RunModal(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);  // "<Restart Game>" is text, not a tag
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // words only, no pictures
   QMessageBox* outer = std::exchange(openBox_, &box);
   const int answer = box.exec();
   openBox_ = outer;
