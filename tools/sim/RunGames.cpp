@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,6 +16,8 @@ RunResult RunGames(std::uint64_t seed, std::uint64_t games, unsigned threads, co
   using Clock = std::chrono::steady_clock;
   std::atomic<std::uint64_t> next{0}, done{0};
   std::mutex merging;
+  std::condition_variable allMerged;
+  unsigned merged = 0;
   RunResult result;
 
   auto work = [&] {
@@ -26,20 +29,26 @@ RunResult RunGames(std::uint64_t seed, std::uint64_t games, unsigned threads, co
     }
     const std::lock_guard lock(merging);
     result.tally.Merge(mine);
+    if (++merged == threads) allMerged.notify_one();
   };
 
   const auto start = Clock::now();
   std::vector<std::jthread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
 
+  // Wakes for the progress bar now and then, and at once when the last thread
+  // is done, so that the time taken is not rounded up to the next wake-up.
   ProgressBar bar(games);
-  while (showProgress && done.load(std::memory_order_relaxed) < games) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    bar.Show(done.load(std::memory_order_relaxed),
-             std::chrono::duration<double>(Clock::now() - start).count());
+  {
+    std::unique_lock lock(merging);
+    while (!allMerged.wait_for(lock, std::chrono::milliseconds(100), [&] { return merged == threads; })) {
+      if (showProgress)
+        bar.Show(done.load(std::memory_order_relaxed),
+                 std::chrono::duration<double>(Clock::now() - start).count());
+    }
   }
-  pool.clear();  // joins
   result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  pool.clear();  // joins
   bar.Done();
   return result;
 }
