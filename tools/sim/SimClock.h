@@ -23,7 +23,7 @@ class SimClock final : public Clock {
   explicit SimClock(double startSeconds)
       : ticks_(static_cast<std::int64_t>(std::llround(startSeconds * kTicksPerSecond)) % kTicksPerDay) {}
 
-  double SecondsSinceMidnight() override { return static_cast<double>(ticks_) / kTicksPerSecond; }
+  double SecondsSinceMidnight() override { return static_cast<double>(ticks_) * kSecondsPerTick; }
   void Nap(double seconds) override {
     if (napsLeft_-- == 0) throw ClockStalled{};
     // A nap of a day or more comes round to the same time of day.
@@ -37,6 +37,7 @@ class SimClock final : public Clock {
 
  private:
   static constexpr double kTicksPerSecond = 1e9;
+  static constexpr double kSecondsPerTick = 1e-9;
   static constexpr std::int64_t kTicksPerDay = 86'400'000'000'000;
   std::int64_t ticks_;
   std::uint64_t napsLeft_ = std::numeric_limits<std::uint64_t>::max();
