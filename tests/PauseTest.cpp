@@ -1,0 +1,43 @@
+// The pause between two hops ends, whatever the time of day, also on a clock
+// that moves only when it is napped (the tests' and the simulator's clocks).
+
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "support/FakeClock.h"
+#include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora {
+namespace {
+
+struct GaveUp {};
+
+// Gives up instead of letting a pause that never ends hang the test.
+struct CountingClock : testing::FakeClock {
+  int napCount = 0;
+  void Nap(double seconds) override {
+    if (++napCount > 100000) throw GaveUp{};
+    FakeClock::Nap(seconds);
+  }
+};
+
+TEST(Pause, EndsAtAnyTimeOfDay) {
+  // 65535.756: the last nap leaves a remainder of 7e-12 s, below what the
+  // clock can add to a time past 65536 s, so the clock stood still there.
+  const double starts[] = {0.0, 12 * 3600.0, 65535.756, 65535.767, 65535.9, 86399.9, 86399.999};
+  for (double start : starts) {
+    SCOPED_TRACE(start);
+    GameState st;
+    testing::FakeWindow win;
+    CountingClock clock;
+    testing::ScriptedRandom rng;
+    Game game(st, win, clock, rng);
+    clock.now = start;
+    ASSERT_NO_THROW(game.Pause(0.25f)) << "the pause never ended";
+    EXPECT_NEAR(clock.TotalNapped(), 0.25, 1e-5);
+  }
+}
+
+}  // namespace
+}  // namespace kelvora
