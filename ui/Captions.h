@@ -6,9 +6,9 @@
 namespace kelvora::captions {
 
 inline constexpr const char* kOpponent = "Play against the computer";  // chkOpp
-inline constexpr const char* kNewGame = "Restart game";                 // comNewGame
-inline constexpr const char* kAuto = "Auto";                            // comAuto
-inline constexpr const char* kHint = "Hint";                            // comHint
-inline constexpr const char* kDebug = "Debug";                          // chkDeb
+inline constexpr const char* kNewGame = "Restart game";                // comNewGame
+inline constexpr const char* kAuto = "Auto";                           // comAuto
+inline constexpr const char* kHint = "Hint";                           // comHint
+inline constexpr const char* kDebug = "Debug";                         // chkDeb
 
 }  // namespace kelvora::captions

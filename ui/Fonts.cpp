@@ -10,7 +10,9 @@ constexpr double kLayoutDpi = 96.0;
 constexpr double kPointsPerInch = 72.0;
 }  // namespace
 
-int PixelsFromPoints(double points) { return static_cast<int>(std::lround(points * kLayoutDpi / kPointsPerInch)); }
+int PixelsFromPoints(double points) {
+  return static_cast<int>(std::lround(points * kLayoutDpi / kPointsPerInch));
+}
 
 void InstallSubstitutes() {
   QFont::insertSubstitutions(QString::fromLatin1(kRecordFamily),

@@ -21,7 +21,7 @@ inline constexpr double kRecordPoints = 9.0;
 int PixelsFromPoints(double points);
 
 // Makes Qt find "Courier New" (and the dialog family) on machines without it.
-// Call once, after the QApplication exists and before any window is built.
+// The window calls it before it builds its controls; calling it again is harmless.
 void InstallSubstitutes();
 
 QFont DialogFont();

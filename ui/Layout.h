@@ -23,7 +23,8 @@ constexpr int PixelsFromTwips(int twips) { return twips / twips::kPerPixel; }
 constexpr double TwipsFromPixels(double pixels) { return pixels * twips::kPerPixel; }
 
 constexpr QRect ToPixels(TwipsRect r) {
-  return {PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width), PixelsFromTwips(r.height)};
+  return {PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width),
+          PixelsFromTwips(r.height)};
 }
 
 enum class Control {
@@ -68,7 +69,7 @@ inline constexpr std::array<ControlPlace, 13> kControls{{
 
 // The two hidden holders of the selected pictures.
 inline constexpr TwipsRect kWhiteSelectedHolder{4725, 4725, twips::kPieceSize, twips::kPieceSize};  // imgD(0)
-inline constexpr TwipsRect kBlackSelectedHolder{525, 510, twips::kPieceSize, twips::kPieceSize};    // imgD(25)
+inline constexpr TwipsRect kBlackSelectedHolder{525, 510, twips::kPieceSize, twips::kPieceSize};  // imgD(25)
 
 constexpr const ControlPlace& PlaceOf(Control c) {
   for (const ControlPlace& p : kControls)

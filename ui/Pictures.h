@@ -10,12 +10,12 @@
 namespace kelvora {
 
 struct Pictures {
-  QPixmap board;          // 320 x 320 logical pixels
-  QPixmap white;          // 32 x 32 each, transparent outside the disc
+  QPixmap board;  // 320 x 320 logical pixels
+  QPixmap white;  // 32 x 32 each, transparent outside the disc
   QPixmap black;
   QPixmap whiteSelected;  // with the red corner brackets
   QPixmap blackSelected;
-  QIcon icon;             // the window icon
+  QIcon icon;  // the window icon
 };
 
 Pictures LoadPictures(qreal devicePixelRatio);

@@ -64,6 +64,7 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(layout::ToPixels(layout::kClientArea).size());
+  fonts::InstallSubstitutes();
   setFont(fonts::DialogFont());
   pictures_ = LoadPictures(qApp->devicePixelRatio());
   setWindowIcon(pictures_.icon);
@@ -107,13 +108,15 @@ void frmMain::BuildControls() {
   }
   imgD_[kWhiteSelectedImage]->setPixmap(pictures_.whiteSelected);
   imgD_[kBlackSelectedImage]->setPixmap(pictures_.blackSelected);
-  for (int n = 1; n <= kLastPiece; ++n) imgD_[n]->setPixmap(n <= kLastWhitePiece ? pictures_.white : pictures_.black);
+  for (int n = 1; n <= kLastPiece; ++n)
+    imgD_[n]->setPixmap(n <= kLastWhitePiece ? pictures_.white : pictures_.black);
   imgD_[kWhiteSelectedImage]->setGeometry(layout::ToPixels(layout::kWhiteSelectedHolder));
   imgD_[kBlackSelectedImage]->setGeometry(layout::ToPixels(layout::kBlackSelectedHolder));
   imgD_[kWhiteSelectedImage]->hide();
   imgD_[kBlackSelectedImage]->hide();
 
-  auto progress = [&](Control c, const char* name, const char* start, const QColor& ground, const QColor& text) {
+  auto progress = [&](Control c, const char* name, const char* start, const QColor& ground,
+                      const QColor& text) {
     auto* label = Place(new QLabel(QString::fromLatin1(start), this), c, name);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -146,10 +149,13 @@ void frmMain::BuildControls() {
 
   comNewGame_ = Place(new QPushButton(QString::fromLatin1(captions::kNewGame), this), Control::NewGame,
                       captions::kNewGame);
-  comAuto_ = Place(new QPushButton(QString::fromLatin1(captions::kAuto), this), Control::Auto, captions::kAuto);
-  chkDeb_ = Place(new QCheckBox(QString::fromLatin1(captions::kDebug), this), Control::Debug, captions::kDebug);
+  comAuto_ =
+      Place(new QPushButton(QString::fromLatin1(captions::kAuto), this), Control::Auto, captions::kAuto);
+  chkDeb_ =
+      Place(new QCheckBox(QString::fromLatin1(captions::kDebug), this), Control::Debug, captions::kDebug);
   chkDeb_->setStyle(checkStyle);
-  comHint_ = Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint, captions::kHint);
+  comHint_ =
+      Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint, captions::kHint);
 
   // Below the client area, out of sight; the keyboard still reaches them.
   setTabOrder(chkOpp_, comNewGame_);

@@ -79,7 +79,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
   BoardPicture* imgBrd_ = nullptr;
-  std::array<QLabel*, 26> imgD_{};          // 1..24 the pieces; 0 and 25 hold the selected pictures
+  std::array<QLabel*, 26> imgD_{};  // 1..24 the pieces; 0 and 25 hold the selected pictures
   QLabel* lblW_ = nullptr;
   QLabel* lblB_ = nullptr;
   QCheckBox* chkOpp_ = nullptr;
@@ -89,8 +89,8 @@ class frmMain final : public QWidget, public WindowPort {
   QCheckBox* chkDeb_ = nullptr;
   QPushButton* comHint_ = nullptr;
 
-  std::string record_;               // txtMove's text exactly as the game set it (CR LF)
-  QMessageBox* openBox_ = nullptr;   // the message box on screen, if any
+  std::string record_;              // txtMove's text exactly as the game set it (CR LF)
+  QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
 };
 
 }  // namespace kelvora

@@ -1,12 +1,10 @@
 #include <QApplication>
 
 #include "ui/FirstPaintProbe.h"
-#include "ui/Fonts.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  kelvora::fonts::InstallSubstitutes();
   kelvora::frmMain window;
   kelvora::FirstPaintProbe::InstallIfAsked(window);
   window.show();

@@ -22,32 +22,36 @@ struct ClickCase {
   const char* release;              // ...and release here
   const char* message;              // the one message shown, or nullptr
   int beeps;
-  int selected;       // the piece selected afterwards, 0 for none
-  int recordLines;    // lines in the record afterwards
+  int selected;     // the piece selected afterwards, 0 for none
+  int recordLines;  // lines in the record afterwards
 };
 
+// The messages, exactly.
+constexpr const char* kOver = "Game over. Click <Restart Game>.";
+constexpr const char* kComputers = "Only your computer can move black draughts !";
+constexpr const char* kNotYours = "It is not your turn or it is not your draught !";
+
 // White pieces are numbered from a1 along the ranks (d2 is 8), Black from e6 (e7 is 17).
+// clang-format off
 const ClickCase kSelectionTable[] = {
-    {"click after the game is over", Setup::GameOver, {}, "d2", "d2", "Game over. Click <Restart Game>.", 0, 0, -1},
-    {"press and release on different cells", Setup::None, {}, "d2", "d3", nullptr, 0, 0, 0},
-    {"a black piece while the computer plays black", Setup::None, {}, "e6", "e6",
-     "Only your computer can move black draughts !", 0, 0, 0},
-    {"a black piece keeps a white selection", Setup::None, {"d2"}, "h8", "h8",
-     "Only your computer can move black draughts !", 0, 8, 0},
-    {"a black piece on white's turn, by hand", Setup::ByHand, {}, "e6", "e6",
-     "It is not your turn or it is not your draught !", 1, 0, 0},
-    {"a white piece on black's turn, by hand", Setup::ByHand, {"d2", "d4"}, "a1", "a1",
-     "It is not your turn or it is not your draught !", 1, 0, 1},
-    {"select a piece of the side to move", Setup::None, {}, "d2", "d2", nullptr, 0, 8, 0},
-    {"another piece takes over the selection", Setup::None, {"d2"}, "c2", "c2", nullptr, 0, 7, 0},
-    {"piece 1 hands over its selection", Setup::None, {"a1"}, "b1", "b1", nullptr, 0, 2, 0},
-    {"the selected piece again stays selected", Setup::None, {"d2"}, "d2", "d2", nullptr, 0, 8, 0},
-    {"an empty cell with nothing selected", Setup::None, {}, "e4", "e4", nullptr, 0, 0, 0},
-    {"an empty cell out of reach", Setup::None, {"d2"}, "e5", "e5", nullptr, 1, 8, 0},
-    {"an empty cell in reach", Setup::ByHand, {"d2"}, "d4", "d4", nullptr, 0, 0, 1},
-    {"a black piece on black's turn, by hand", Setup::ByHand, {"d2", "d4"}, "e7", "e7", nullptr, 0, 17, 1},
-    {"black piece 13 hands over its selection", Setup::ByHand, {"d2", "d4", "e6"}, "f6", "f6", nullptr, 0, 14, 1},
+    // name                                        setup            before             press rel.  message     beeps sel lines
+    {"click after the game is over",               Setup::GameOver, {},                "d2", "d2", kOver,      0, 0,  -1},
+    {"press and release on different cells",       Setup::None,     {},                "d2", "d3", nullptr,    0, 0,  0},
+    {"a black piece while the computer plays it",  Setup::None,     {},                "e6", "e6", kComputers, 0, 0,  0},
+    {"a black piece keeps a white selection",      Setup::None,     {"d2"},            "h8", "h8", kComputers, 0, 8,  0},
+    {"a black piece on white's turn, by hand",     Setup::ByHand,   {},                "e6", "e6", kNotYours,  1, 0,  0},
+    {"a white piece on black's turn, by hand",     Setup::ByHand,   {"d2", "d4"},      "a1", "a1", kNotYours,  1, 0,  1},
+    {"select a piece of the side to move",         Setup::None,     {},                "d2", "d2", nullptr,    0, 8,  0},
+    {"another piece takes over the selection",     Setup::None,     {"d2"},            "c2", "c2", nullptr,    0, 7,  0},
+    {"piece 1 hands over its selection",           Setup::None,     {"a1"},            "b1", "b1", nullptr,    0, 2,  0},
+    {"the selected piece again stays selected",    Setup::None,     {"d2"},            "d2", "d2", nullptr,    0, 8,  0},
+    {"an empty cell with nothing selected",        Setup::None,     {},                "e4", "e4", nullptr,    0, 0,  0},
+    {"an empty cell out of reach",                 Setup::None,     {"d2"},            "e5", "e5", nullptr,    1, 8,  0},
+    {"an empty cell in reach",                     Setup::ByHand,   {"d2"},            "d4", "d4", nullptr,    0, 0,  1},
+    {"a black piece on black's turn, by hand",     Setup::ByHand,   {"d2", "d4"},      "e7", "e7", nullptr,    0, 17, 1},
+    {"black piece 13 hands over its selection",    Setup::ByHand,   {"d2", "d4", "e6"}, "f6", "f6", nullptr,   0, 14, 1},
 };
+// clang-format on
 
 void PlayAutoToTheEnd(WindowUnderTest& t) {
   t.Press("comAuto");
@@ -74,7 +78,8 @@ class BoardInputTest : public QObject {
 
   void everyRowOfTheSelectionTable_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(std::size(kSelectionTable)); ++i) QTest::newRow(kSelectionTable[i].name) << i;
+    for (int i = 0; i < static_cast<int>(std::size(kSelectionTable)); ++i)
+      QTest::newRow(kSelectionTable[i].name) << i;
   }
   void everyRowOfTheSelectionTable() {
     QFETCH(int, row);

@@ -26,7 +26,9 @@ void Soon(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(
 // Asks the window to close as a person would: the request waits in the queue.
 void RequestClose(QWidget& w) { QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection); }
 
-std::string MoveOf(const GameState& st) { return CellName(st.FromX, st.FromY) + "-" + CellName(st.ToX, st.ToY); }
+std::string MoveOf(const GameState& st) {
+  return CellName(st.FromX, st.FromY) + "-" + CellName(st.ToX, st.ToY);
+}
 
 // Nothing the game offers does anything once the window has gone.
 void CheckGameIsDone(WindowUnderTest& t) {
@@ -43,7 +45,8 @@ void CheckGameIsDone(WindowUnderTest& t) {
 }
 
 // A close during the first pause of a chain.
-void CloseAtTheFirstPause(WatchedClock& clock, WindowUnderTest& t, std::string& move, std::size_t& linesBefore) {
+void CloseAtTheFirstPause(WatchedClock& clock, WindowUnderTest& t, std::string& move,
+                          std::size_t& linesBefore) {
   clock.onNap = [&t, &move, &linesBefore, done = false]() mutable {
     if (done) return;
     done = true;

@@ -31,23 +31,28 @@ struct Row {
 };
 
 // The two tables of the window, typed from the design, twips and pixels both.
+// clang-format off
 const Row kRows[] = {
-    {"lbl1(0)", "QFrame", {210, 210, 5310, 5310}, {14, 14, 354, 354}, nullptr, Where::Client},
-    {"imgBrd", "QLabel", {465, 465, 4800, 4800}, {31, 31, 320, 320}, nullptr, Where::Client},
-    {"lbl1(1)", "QFrame", {300, 690, 105, 4275}, {20, 46, 7, 285}, nullptr, Where::Client},
-    {"lbl1(2)", "QFrame", {5325, 720, 105, 4290}, {355, 48, 7, 286}, nullptr, Where::Client},
-    {"lbl1(3)", "QFrame", {660, 5265, 4335, 195}, {44, 351, 289, 13}, nullptr, Where::Client},
-    {"lblW", "QLabel", {5655, 210, 2310, 300}, {377, 14, 154, 20}, "White: 0%      ( 0 moves )", Where::Client},
-    {"lblB", "QLabel", {5655, 675, 2310, 300}, {377, 45, 154, 20}, "Black: 0%      ( 0 moves )", Where::Client},
-    {"chkOpp", "QCheckBox", {5655, 1155, 2220, 195}, {377, 77, 148, 13}, "Play against the computer", Where::Client},
-    {"txtMove", "QPlainTextEdit", {5655, 1500, 2310, 3495}, {377, 100, 154, 233}, "", Where::Client},
-    {"comNewGame", "QPushButton", {6210, 5160, 1230, 360}, {414, 344, 82, 24}, "Restart game", Where::Client},
-    {"comAuto", "QPushButton", {210, 5730, 915, 360}, {14, 382, 61, 24}, "Auto", Where::BelowClient},
-    {"chkDeb", "QCheckBox", {1485, 5805, 810, 195}, {99, 387, 54, 13}, "Debug", Where::BelowClient},
-    {"comHint", "QPushButton", {7050, 5700, 915, 360}, {470, 380, 61, 24}, "Hint", Where::BelowClient},
-    {"imgD(0)", "QLabel", {4725, 4725, 480, 480}, {315, 315, 32, 32}, nullptr, Where::Hidden},
-    {"imgD(25)", "QLabel", {525, 510, 480, 480}, {35, 34, 32, 32}, nullptr, Where::Hidden},
+    {"lbl1(0)",    "QFrame",         {210, 210, 5310, 5310},  {14, 14, 354, 354},   nullptr, Where::Client},
+    {"imgBrd",     "QLabel",         {465, 465, 4800, 4800},  {31, 31, 320, 320},   nullptr, Where::Client},
+    {"lbl1(1)",    "QFrame",         {300, 690, 105, 4275},   {20, 46, 7, 285},     nullptr, Where::Client},
+    {"lbl1(2)",    "QFrame",         {5325, 720, 105, 4290},  {355, 48, 7, 286},    nullptr, Where::Client},
+    {"lbl1(3)",    "QFrame",         {660, 5265, 4335, 195},  {44, 351, 289, 13},   nullptr, Where::Client},
+    {"lblW",       "QLabel",         {5655, 210, 2310, 300},  {377, 14, 154, 20},   "White: 0%      ( 0 moves )",
+                                                                                             Where::Client},
+    {"lblB",       "QLabel",         {5655, 675, 2310, 300},  {377, 45, 154, 20},   "Black: 0%      ( 0 moves )",
+                                                                                             Where::Client},
+    {"chkOpp",     "QCheckBox",      {5655, 1155, 2220, 195}, {377, 77, 148, 13},   "Play against the computer",
+                                                                                             Where::Client},
+    {"txtMove",    "QPlainTextEdit", {5655, 1500, 2310, 3495}, {377, 100, 154, 233}, "",     Where::Client},
+    {"comNewGame", "QPushButton",    {6210, 5160, 1230, 360}, {414, 344, 82, 24},   "Restart game", Where::Client},
+    {"comAuto",    "QPushButton",    {210, 5730, 915, 360},   {14, 382, 61, 24},    "Auto",  Where::BelowClient},
+    {"chkDeb",     "QCheckBox",      {1485, 5805, 810, 195},  {99, 387, 54, 13},    "Debug", Where::BelowClient},
+    {"comHint",    "QPushButton",    {7050, 5700, 915, 360},  {470, 380, 61, 24},   "Hint",  Where::BelowClient},
+    {"imgD(0)",    "QLabel",         {4725, 4725, 480, 480},  {315, 315, 32, 32},   nullptr, Where::Hidden},
+    {"imgD(25)",   "QLabel",         {525, 510, 480, 480},    {35, 34, 32, 32},     nullptr, Where::Hidden},
 };
+// clang-format on
 
 QString CaptionOf(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
@@ -60,16 +65,17 @@ QString CaptionOf(QWidget* w) {
 QRect TextRoom(QWidget* w) {
   if (auto* label = qobject_cast<QLabel*>(w)) {
     int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0) indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
-    return label->contentsRect().adjusted(label->margin() + std::max(indent, 0), label->margin(), -label->margin(),
-                                          -label->margin());
+    if (indent < 0 && label->frameWidth() > 0)
+      indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    return label->contentsRect().adjusted(label->margin() + std::max(indent, 0), label->margin(),
+                                          -label->margin(), -label->margin());
   }
   QStyleOptionButton option;
   option.initFrom(w);
   option.text = CaptionOf(w);
   const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
-  return w->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
-                                    w);
+  return w->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                                    &option, w);
 }
 
 // The pixels of an image brighter than mid-grey, inside `box`.
@@ -133,7 +139,8 @@ class LayoutTest : public QObject {
       QCOMPARE(w->palette().color(QPalette::Window), ground);
       QCOMPARE(w->palette().color(QPalette::WindowText), text);
     };
-    for (const char* strip : {"lbl1(0)", "lbl1(1)", "lbl1(2)", "lbl1(3)"}) colours(strip, Qt::black, Qt::white);
+    for (const char* strip : {"lbl1(0)", "lbl1(1)", "lbl1(2)", "lbl1(3)"})
+      colours(strip, Qt::black, Qt::white);
     colours("lblW", Qt::white, Qt::black);
     colours("lblB", Qt::black, Qt::white);
     for (const char* bordered : {"lbl1(0)", "lblW", "lblB"})
@@ -161,7 +168,8 @@ class LayoutTest : public QObject {
       QCOMPARE(img->pixmap().deviceIndependentSize(), QSizeF(32, 32));
     }
     for (int n = 1; n <= 12; ++n) QCOMPARE(t.Image(n)->pixmap().cacheKey(), t.Image(1)->pixmap().cacheKey());
-    for (int n = 13; n <= 24; ++n) QCOMPARE(t.Image(n)->pixmap().cacheKey(), t.Image(13)->pixmap().cacheKey());
+    for (int n = 13; n <= 24; ++n)
+      QCOMPARE(t.Image(n)->pixmap().cacheKey(), t.Image(13)->pixmap().cacheKey());
     QVERIFY(t.Image(1)->pixmap().cacheKey() != t.Image(0)->pixmap().cacheKey());
     QVERIFY(t.Image(13)->pixmap().cacheKey() != t.Image(25)->pixmap().cacheKey());
     QCOMPARE(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap().deviceIndependentSize(), QSizeF(320, 320));
@@ -225,7 +233,8 @@ class LayoutTest : public QObject {
     WindowUnderTest t;
     const QObjectList children = t.w().children();
     auto at = [&](const char* name) { return children.indexOf(t.Find(QString::fromLatin1(name))); };
-    for (const char* front : {"imgBrd", "lbl1(1)", "lbl1(2)", "lbl1(3)"}) QVERIFY2(at("lbl1(0)") < at(front), front);
+    for (const char* front : {"imgBrd", "lbl1(1)", "lbl1(2)", "lbl1(3)"})
+      QVERIFY2(at("lbl1(0)") < at(front), front);
     for (int n = 0; n <= 25; ++n) QVERIFY(at("imgBrd") < children.indexOf(t.Image(n)));
     // What the pointer finds over a piece is the board picture below it.
     QCOMPARE(t.w().childAt(CellCentre("c3")), t.Find(QStringLiteral("imgBrd")));
@@ -248,13 +257,20 @@ class LayoutTest : public QObject {
   void everyTextFitsItsControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("chkOpp") << "chkOpp" << "Play against the computer";
-    QTest::newRow("chkDeb") << "chkDeb" << "Debug";
-    QTest::newRow("comNewGame") << "comNewGame" << "Restart game";
-    QTest::newRow("comAuto") << "comAuto" << "Auto";
-    QTest::newRow("comHint") << "comHint" << "Hint";
-    QTest::newRow("lblW start") << "lblW" << "White: 0%      ( 0 moves )";
-    QTest::newRow("lblB start") << "lblB" << "Black: 0%      ( 0 moves )";
+    QTest::newRow("chkOpp") << "chkOpp"
+                            << "Play against the computer";
+    QTest::newRow("chkDeb") << "chkDeb"
+                            << "Debug";
+    QTest::newRow("comNewGame") << "comNewGame"
+                                << "Restart game";
+    QTest::newRow("comAuto") << "comAuto"
+                             << "Auto";
+    QTest::newRow("comHint") << "comHint"
+                             << "Hint";
+    QTest::newRow("lblW start") << "lblW"
+                                << "White: 0%      ( 0 moves )";
+    QTest::newRow("lblB start") << "lblB"
+                                << "Black: 0%      ( 0 moves )";
     // The widest captions a game can reach: all the way, a hundred moves or more.
     QTest::newRow("lblW 100%") << "lblW" << QString::fromStdString(ProgressCaption("White", 108, 100));
     QTest::newRow("lblB 100%") << "lblB" << QString::fromStdString(ProgressCaption("Black", 108, 100));
@@ -269,8 +285,10 @@ class LayoutTest : public QObject {
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
     const QFontMetricsF metrics(w->font());
     const QRect room = TextRoom(w);
-    QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
-             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(metrics.horizontalAdvance(text)).arg(room.width())));
+    QVERIFY2(
+        metrics.horizontalAdvance(text) <= room.width(),
+        qPrintable(
+            QStringLiteral("%1 px of text in %2 px").arg(metrics.horizontalAdvance(text)).arg(room.width())));
     QVERIFY2(metrics.height() <= room.height(),
              qPrintable(QStringLiteral("%1 px high in %2 px").arg(metrics.height()).arg(room.height())));
     QVERIFY(w->font().pixelSize() == fonts::DialogFont().pixelSize());
@@ -287,7 +305,8 @@ class LayoutTest : public QObject {
     WindowUnderTest t;
     auto* record = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
     const double room = record->viewport()->width() - 2 * record->document()->documentMargin();
-    QVERIFY2(QFontMetricsF(record->font()).horizontalAdvance(line) <= room, qPrintable(QString::number(room)));
+    QVERIFY2(QFontMetricsF(record->font()).horizontalAdvance(line) <= room,
+             qPrintable(QString::number(room)));
   }
 
   void coordinateGlyphsLineUpWithColumnsAndRows() {
@@ -314,7 +333,8 @@ class LayoutTest : public QObject {
       for (int strip : {15, 351}) {  // above and below the board
         const QRectF ink = InkIn(shot, QRect(column - 10, strip, 20, 16));
         QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("letter %1").arg(i)));
-        QVERIFY2(std::abs(ink.center().x() - column) <= 1.5, qPrintable(QStringLiteral("letter %1 at %2").arg(i).arg(ink.center().x())));
+        QVERIFY2(std::abs(ink.center().x() - column) <= 1.5,
+                 qPrintable(QStringLiteral("letter %1 at %2").arg(i).arg(ink.center().x())));
         QVERIFY(ink.top() > strip && ink.bottom() < strip + 16);
       }
       // Left and right of the board: the strips inside the frame's border,
@@ -323,8 +343,10 @@ class LayoutTest : public QObject {
         const QRectF ink = InkIn(shot, QRect(strip, row - 10, 16, 20));
         const QString digit = QString::number(8 - i);
         QVERIFY2(!ink.isEmpty(), qPrintable(digit));
-        QVERIFY2(std::abs(ink.center().y() - row) <= 1.0, qPrintable(digit + " y " + QString::number(ink.center().y())));
-        QVERIFY2(std::abs(ink.center().x() - middle) <= 1.5, qPrintable(digit + " x " + QString::number(ink.center().x())));
+        QVERIFY2(std::abs(ink.center().y() - row) <= 1.0,
+                 qPrintable(digit + " y " + QString::number(ink.center().y())));
+        QVERIFY2(std::abs(ink.center().x() - middle) <= 1.5,
+                 qPrintable(digit + " x " + QString::number(ink.center().x())));
       }
     }
   }

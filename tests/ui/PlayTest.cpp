@@ -102,7 +102,8 @@ class PlayTest : public QObject {
     QVERIFY(t.Opponent()->isChecked());
     MessageBoxAnswerer boxes;
     t.Click("e7");
-    QCOMPARE(boxes.Texts(), std::vector<QString>{QStringLiteral("Only your computer can move black draughts !")});
+    QCOMPARE(boxes.Texts(),
+             std::vector<QString>{QStringLiteral("Only your computer can move black draughts !")});
   }
 
   void autoPlaysAWholeGame_data() {
@@ -140,7 +141,8 @@ class PlayTest : public QObject {
     };
     AtTheNextEvents([&] { t.Press("comNewGame"); });
     t.Press("comAuto");
-    QCOMPARE(boxes.Texts(), std::vector<QString>{QStringLiteral("Are you sure you want to begin a new game ?")});
+    QCOMPARE(boxes.Texts(),
+             std::vector<QString>{QStringLiteral("Are you sure you want to begin a new game ?")});
     // The question came after the first pass: White's move and Black's answer.
     QCOMPARE(Lines(recordAtQuestion).size(), std::size_t{2});
     CheckFinishedRecord(t);  // the loop played on to an end
@@ -175,7 +177,8 @@ class PlayTest : public QObject {
       lastSeen = now;
       ++hops;
       // The game is inside a chain: the Board still holds the piece on its start cell.
-      const std::array<int, 7> move{st.PieceNo, st.FromX, st.FromY, st.ToX, st.ToY, st.WhitesMoves, st.BlacksMoves};
+      const std::array<int, 7> move{st.PieceNo, st.FromX,       st.FromY,      st.ToX,
+                                    st.ToY,     st.WhitesMoves, st.BlacksMoves};
       QCOMPARE(st.Board(st.FromX, st.FromY), st.PieceNo);
       chain = move == lastMove ? chain + 1 : 1;
       lastMove = move;
@@ -188,9 +191,8 @@ class PlayTest : public QObject {
       const QImage onScreen =
           t.w().screen()->grabWindow(t.w().winId()).toImage().convertToFormat(QImage::Format_RGB32);
       const QImage asItStands = t.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
-      QVERIFY2(onScreen == asItStands, qPrintable(QStringLiteral("hop %1 of piece %2 is not on screen")
-                                                      .arg(chain)
-                                                      .arg(st.PieceNo)));
+      QVERIFY2(onScreen == asItStands,
+               qPrintable(QStringLiteral("hop %1 of piece %2 is not on screen").arg(chain).arg(st.PieceNo)));
     };
     t.Press("comAuto");
     clock.onNap = nullptr;

@@ -23,10 +23,14 @@ class RecordBoxTest : public QObject {
   void displayedText_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("one line") << " Whites 1: d2-d4\r\n" << " Whites 1: d2-d4\n";
-    QTest::newRow("result last") << " a\r\n -----\r\n Draw game at 40!" << " a\n -----\n Draw game at 40!";
-    QTest::newRow("a lone CR stays") << "a\rb" << "a\rb";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one line") << " Whites 1: d2-d4\r\n"
+                              << " Whites 1: d2-d4\n";
+    QTest::newRow("result last") << " a\r\n -----\r\n Draw game at 40!"
+                                 << " a\n -----\n Draw game at 40!";
+    QTest::newRow("a lone CR stays") << "a\rb"
+                                     << "a\rb";
   }
   void displayedText() {
     QFETCH(QString, record);
@@ -48,19 +52,31 @@ class RecordBoxTest : public QObject {
   void positionsInTheBox() {
     QFETCH(int, position);
     QFETCH(int, shown);
-    QCOMPARE(DisplayedPosition(" a\r\n b\r\n", static_cast<std::size_t>(position)), static_cast<std::size_t>(shown));
+    QCOMPARE(DisplayedPosition(" a\r\n b\r\n", static_cast<std::size_t>(position)),
+             static_cast<std::size_t>(shown));
   }
 
   void whatExtendsTheRecord_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("extends");
-    QTest::newRow("a line appended") << " a\r\n" << " a\r\n b\r\n" << true;
-    QTest::newRow("from empty") << "" << " a\r\n" << true;
-    QTest::newRow("emptied") << " a\r\n" << "" << false;
-    QTest::newRow("the same") << " a\r\n" << " a\r\n" << false;
-    QTest::newRow("changed") << " a\r\n" << " b\r\n c\r\n" << false;
-    QTest::newRow("inside a CR LF") << " a\r" << " a\r\n" << false;
+    QTest::newRow("a line appended") << " a\r\n"
+                                     << " a\r\n b\r\n"
+                                     << true;
+    QTest::newRow("from empty") << ""
+                                << " a\r\n"
+                                << true;
+    QTest::newRow("emptied") << " a\r\n"
+                             << "" << false;
+    QTest::newRow("the same") << " a\r\n"
+                              << " a\r\n"
+                              << false;
+    QTest::newRow("changed") << " a\r\n"
+                             << " b\r\n c\r\n"
+                             << false;
+    QTest::newRow("inside a CR LF") << " a\r"
+                                    << " a\r\n"
+                                    << false;
   }
   void whatExtendsTheRecord() {
     QFETCH(QString, before);

@@ -71,8 +71,8 @@ class MessageBoxAnswerer : public QObject {
     if (box->defaultButton() != nullptr) def = box->standardButton(box->defaultButton());
     seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), def});
     if (onOpen && onOpen(*box)) return;
-    QMessageBox::StandardButton answer = box->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
-                                                                                           : QMessageBox::Ok;
+    QMessageBox::StandardButton answer =
+        box->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     if (!answers.empty()) {
       answer = answers.front();
       answers.pop_front();

@@ -21,7 +21,9 @@ namespace {
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -40,9 +42,7 @@ int main(int argc, char* argv[]) {
   TwisterRandom random;
   Game game(st, window, clock, random);
   st.Board = Position{};
-  const struct {
-    int piece, x, y;
-  } pieces[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 4}, {4, 1, 6}, {13, 2, 7}};
+  const struct { int piece, x, y; } pieces[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 4}, {4, 1, 6}, {13, 2, 7}};
   for (int n = 1; n <= kLastPiece; ++n) window.MoveImage(n, -1000, -1000);  // out of the way
   for (auto p : pieces) {
     st.Board(p.x, p.y) = static_cast<Cell>(p.piece);
@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
   game.ShowMovement();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   const double cpu = ProcessorSeconds() - cpuBefore;
-  std::printf("four-hop chain: wall %.3f s, processor %.4f s (%.2f%% of wall)\n", wall, cpu, 100.0 * cpu / wall);
+  std::printf("four-hop chain: wall %.3f s, processor %.4f s (%.2f%% of wall)\n", wall, cpu,
+              100.0 * cpu / wall);
   return 0;
 }

@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("Qt baseline"));
   window.setFixedSize(541, 380);
-  if (argc > 1 && std::strcmp(argv[1], "--label") == 0) (new QLabel(QStringLiteral("Qt baseline"), &window))->move(14, 14);
+  if (argc > 1 && std::strcmp(argv[1], "--label") == 0)
+    (new QLabel(QStringLiteral("Qt baseline"), &window))->move(14, 14);
   kelvora::FirstPaintProbe::InstallIfAsked(window);
   window.show();
   return QApplication::exec();
