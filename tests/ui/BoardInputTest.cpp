@@ -150,6 +150,18 @@ class BoardInputTest : public QObject {
     QCOMPARE(releases[0][0].toInt(), code);
   }
 
+  // Qt reports the second press of a double click as its own event: it is
+  // still a press for the game.
+  void aDoubleClickIsTwoClicks() {
+    WindowUnderTest t;
+    QSignalSpy presses(t.Find<BoardPicture>(QStringLiteral("imgBrd")), &BoardPicture::pressed);
+    QTest::mouseDClick(t.w().windowHandle(), Qt::LeftButton, Qt::NoModifier, CellCentre("d2"));
+    QCOMPARE(presses.count(), 2);
+    CheckSelection(t, 8);
+    t.Click("d4");
+    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+  }
+
   void keysAndButtonsAreCodedForTheGame() {
     QCOMPARE(ButtonCode(Qt::LeftButton), 1);
     QCOMPARE(ButtonCode(Qt::RightButton), 2);
