@@ -224,18 +224,9 @@ TEST_F(GameFixture, ChoosersOnRandomPositionsLeaveTheBoardAndPickAMarkedCell) {
   EXPECT_LE(mostPlanes, 480u);
 }
 
-// Black's pieces are walled in by White's, but for one jump: h5 over h6 to h7.
-const char* const kBlackWalledIn[8] = {". . . . . . . .",  //
-                                       ". . . . . . . W",  //
-                                       ". . . . . . . W",  //
-                                       ". . . . . W W B",  //
-                                       ". . . . . W W B",  //
-                                       ". . . W W B B B",  //
-                                       ". . . W W B B B",  //
-                                       ". . W W B B B B"};
-
 TEST_F(GameFixture, OnlyLegalMoveIsChosen) {
-  Position p = FromPicture(kBlackWalledIn);
+  // Walled in but for one jump: h5 over h6 to h7.
+  Position p = FromPicture(testing::kBlackWalledIn);
   At(p, "h7") = kEmpty;
   st.Board = p;
   rng.script = {0.3};
@@ -245,7 +236,7 @@ TEST_F(GameFixture, OnlyLegalMoveIsChosen) {
 }
 
 TEST_F(GameFixture, NoCandidateMeansNoMoveAndNoDraw) {
-  const Position stuck = FromPicture(kBlackWalledIn);
+  const Position stuck = FromPicture(testing::kBlackWalledIn);
   st.Board = stuck;
   st.PieceNo = 3;
   st.FromX = 2;

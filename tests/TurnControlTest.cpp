@@ -145,14 +145,7 @@ TEST_F(GameFixture, PlayingAgainstTheComputerOrNot) {
 
 TEST_F(GameFixture, BlackWithoutAMoveAfterWhitesMoveWaitsForThePlayer) {
   // White's last wall piece steps into place on h7 and shuts Black in.
-  Position p = FromPicture({". . . . . . . .",  //
-                            ". . . . . . . W",  //
-                            ". . . . . . . W",  //
-                            ". . . . . W W B",  //
-                            ". . . . . W W B",  //
-                            ". . . W W B B B",  //
-                            ". . . W W B B B",  //
-                            ". . W W B B B B"});
+  Position p = FromPicture(testing::kBlackWalledIn);
   std::swap(At(p, "h7"), At(p, "h8"));
   Setup(p, true, 10, 10);
   Move("h8", "h7");

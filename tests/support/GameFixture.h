@@ -94,4 +94,14 @@ inline Position FromPicture(const char* const (&rows)[8]) {
   return p;
 }
 
+// Every Black piece shut in by White's twelve: Black has no move at all.
+inline constexpr const char* kBlackWalledIn[8] = {". . . . . . . .",  //
+                                                  ". . . . . . . W",  //
+                                                  ". . . . . . . W",  //
+                                                  ". . . . . W W B",  //
+                                                  ". . . . . W W B",  //
+                                                  ". . . W W B B B",  //
+                                                  ". . . W W B B B",  //
+                                                  ". . W W B B B B"};
+
 }  // namespace kelvora::testing
