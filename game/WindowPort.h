@@ -17,7 +17,7 @@ class WindowPort {
   virtual void SetCaption(ProgressLabel label, const std::string& text) = 0;
 
   // The move record box txtMove: its whole text, exactly as set.
-  virtual std::string RecordText() = 0;
+  virtual const std::string& RecordText() = 0;
   virtual void SetRecordText(const std::string& text) = 0;
   virtual void SetRecordCaret(std::size_t position) = 0;
 

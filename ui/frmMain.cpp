@@ -180,7 +180,7 @@ void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
   (label == ProgressLabel::White ? lblW_ : lblB_)->setText(FromGame(text));
 }
 
-std::string frmMain::RecordText() { return record_; }
+const std::string& frmMain::RecordText() { return record_; }
 
 void frmMain::SetRecordText(const std::string& text) {
   if (ExtendsRecord(record_, text)) {

@@ -47,7 +47,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   // WindowPort.
   void SetCaption(ProgressLabel label, const std::string& text) override;
-  std::string RecordText() override;
+  const std::string& RecordText() override;
   void SetRecordText(const std::string& text) override;
   void SetRecordCaret(std::size_t position) override;
   void MoveImage(int n, int leftTwips, int topTwips) override;

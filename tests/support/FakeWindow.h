@@ -47,7 +47,7 @@ class FakeWindow : public WindowPort {
   void SetCaption(ProgressLabel label, const std::string& text) override {
     (label == ProgressLabel::White ? whiteCaption : blackCaption) = text;
   }
-  std::string RecordText() override { return record; }
+  const std::string& RecordText() override { return record; }
   void SetRecordText(const std::string& text) override { record = text; }
   void SetRecordCaret(std::size_t position) override { caret = position; }
   void MoveImage(int n, int left, int top) override {

@@ -51,7 +51,7 @@ class HeadlessWindow final : public WindowPort {
   void SetCaption(ProgressLabel label, const std::string& text) override {
     (label == ProgressLabel::White ? whiteCaption_ : blackCaption_) = text;
   }
-  std::string RecordText() override { return record_; }
+  const std::string& RecordText() override { return record_; }
   void SetRecordText(const std::string& text) override {
     record_ = text;
     // Only a move line ends with a line end; the new game's "" and the result
