@@ -9,10 +9,6 @@ constexpr float kHopPause = 0.25f;
 constexpr double kSecondsPerDay = 86400.0;
 // Longest nap between clock readings; short enough that a pause ends on time.
 constexpr double kLongestNap = 0.004;
-// A remainder this small is no wait. A clock that moves only by its naps (as
-// in tests and the simulator) cannot add less than its resolution, some
-// 1e-11 s late in the day, and would otherwise stand still for ever.
-constexpr double kNoWait = 1e-6;
 }  // namespace
 
 void Game::ShowMovement() {
@@ -60,7 +56,7 @@ void Game::Pause(float span) {
   for (;;) {
     double passed = clock.SecondsSinceMidnight() - start;
     if (passed < 0) passed += kSecondsPerDay;  // the clock passed midnight
-    if (passed >= span - kNoWait) return;
+    if (passed >= span) return;
     const double left = span - passed;
     clock.Nap(left < kLongestNap ? left : kLongestNap);
   }

@@ -23,8 +23,8 @@ struct CountingClock : testing::FakeClock {
 };
 
 TEST(Pause, EndsAtAnyTimeOfDay) {
-  // 65535.756: the last nap leaves a remainder of 7e-12 s, below what the
-  // clock can add to a time past 65536 s, so the clock stood still there.
+  // 65535.756: the last nap leaves a remainder of 7e-12 s, below what a
+  // double can add to a time past 65536 s; the clock must still move on.
   const double starts[] = {0.0, 12 * 3600.0, 65535.756, 65535.767, 65535.9, 86399.9, 86399.999};
   for (double start : starts) {
     SCOPED_TRACE(start);

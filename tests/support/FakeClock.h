@@ -1,6 +1,8 @@
 #pragma once
 // A clock that only moves when the game naps, so waiting costs no real time.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/Clock.h"
@@ -21,7 +23,9 @@ class FakeClock : public Clock {
   }
   void Nap(double seconds) override {
     naps.push_back(seconds);
-    now += seconds;
+    // Every nap moves the time on, as a real clock does: a nap shorter than
+    // what a double can add to the time of day still moves it by one step.
+    now = std::max(now + seconds, std::nextafter(now, 1e300));
     if (now >= 86400.0) now -= 86400.0;
   }
   double TotalNapped() const {

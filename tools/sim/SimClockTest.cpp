@@ -34,7 +34,7 @@ TEST(SimClock, PausesEndAtAnyTimeOfDay) {
     SimClock clock(start);
     clock.AllowNaps(1000);
     const double passed = TimePaused(clock);
-    EXPECT_GE(passed, 0.25 - 1e-6);  // the game takes a remainder this small as no wait
+    EXPECT_GE(passed, 0.25 - 1e-9);
     EXPECT_LT(passed, 0.25 + 1e-6);
   }
 }
