@@ -378,7 +378,15 @@ TEST(ResourceList, ListsEveryPictureUnderItsOwnName) {
                                        "black@2x.png",
                                        "white-selected@2x.png",
                                        "black-selected@2x.png",
-                                       "kelvora.ico"};
+                                       "kelvora.ico",
+                                       // The window icon's other sizes, from the installed set.
+                                       "icons/hicolor/16x16/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/22x22/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/24x24/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/48x48/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/64x64/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/128x128/apps/org.kelvora.Kelvora.png",
+                                       "icons/hicolor/256x256/apps/org.kelvora.Kelvora.png"};
   EXPECT_EQ(listed, expected);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/BoardPicture.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <utility>
 
 #include "ui/Layout.h"
 
@@ -25,6 +27,43 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 }
 
 BoardPicture::BoardPicture(QWidget* parent) : QLabel(parent) {}
+
+void BoardPicture::SetCellReader(CellReader reader) {
+  reader_ = std::move(reader);
+  for (int i = 0; i < cells::kCount; ++i) announced_[i] = ContentOf(i);
+}
+
+cells::Content BoardPicture::ContentOf(int index) const {
+  if (!reader_ || index < 0 || index >= cells::kCount) return {};
+  return reader_(cells::FileOf(index), cells::RankOf(index));
+}
+
+void BoardPicture::AnnounceChangedCells() {
+  for (int i = 0; i < cells::kCount; ++i) {
+    const cells::Content now = ContentOf(i);
+    const cells::Content before = std::exchange(announced_[i], now);
+    if (now == before) continue;
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    named.setChild(i);
+    QAccessible::updateAccessibility(&named);
+    if (now.selected != before.selected) {
+      QAccessible::State changed;
+      changed.selected = true;
+      QAccessibleStateChangeEvent selection(this, changed);
+      selection.setChild(i);
+      QAccessible::updateAccessibility(&selection);
+    }
+  }
+}
+
+void BoardPicture::ClickCell(int index) {
+  if (index < 0 || index >= cells::kCount) return;
+  const QPointF centre = QRectF(cells::RectOf(index)).center();
+  const double x = layout::TwipsFromPixels(centre.x()), y = layout::TwipsFromPixels(centre.y());
+  const int left = ButtonCode(Qt::LeftButton);
+  emit pressed(left, 0, x, y);
+  emit released(left, 0, x, y);
+}
 
 void BoardPicture::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();

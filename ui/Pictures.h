@@ -1,8 +1,13 @@
 #pragma once
 // The game's pictures, from the resources compiled into the program (the
-// files of assets/). On screens with more than one device pixel per logical
-// pixel the double-size variants are used, marked with a device pixel ratio
-// of 2, so that the board and the pieces keep their logical size and stay sharp.
+// files of assets/), made for a screen's device pixel ratio so that Qt draws
+// them pixel for pixel: at 1 the 1x files, at 2 the 2x files, at any other
+// ratio the 2x files (the 1x ones below 1) scaled smoothly to the exact
+// number of device pixels. Every picture keeps its logical size (board 320 x
+// 320, pieces 32 x 32) and carries the ratio it was made for.
+//
+// The window icon holds every size from 16 to 256 pixels; the 32-pixel one is
+// the 16-colour icon of the design, the others its drawn siblings.
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,14 +15,16 @@
 namespace kelvora {
 
 struct Pictures {
-  QPixmap board;  // 320 x 320 logical pixels
-  QPixmap white;  // 32 x 32 each, transparent outside the disc
+  qreal devicePixelRatio = 1.0;  // the ratio the pixmaps were made for
+  QPixmap board;                 // 320 x 320 logical pixels
+  QPixmap white;                 // 32 x 32 each, transparent outside the disc
   QPixmap black;
   QPixmap whiteSelected;  // with the red corner brackets
   QPixmap blackSelected;
-  QIcon icon;  // the window icon
 };
 
 Pictures LoadPictures(qreal devicePixelRatio);
+
+QIcon WindowIcon();
 
 }  // namespace kelvora

@@ -10,13 +10,16 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 #include <utility>
 
 #include "game/Texts.h"
+#include "ui/BoardAccessible.h"
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
 #include "ui/CheckBoxStyle.h"
 #include "ui/CoordinateStrip.h"
+#include "ui/Descriptions.h"
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
@@ -39,11 +42,14 @@ void Colour(QWidget* w, const QColor& ground, const QColor& text) {
   w->setAutoFillBackground(true);
 }
 
+// A null accessible name leaves the name to what the control shows (a
+// label's caption), so that a screen reader hears the figures as they change.
 template <typename W>
-W* Place(W* w, Control c, const char* accessibleName) {
+W* Place(W* w, Control c, const char* accessibleName, const char* description = nullptr) {
   w->setObjectName(QString::fromLatin1(layout::PlaceOf(c).name));
   w->setGeometry(PixelRect(c));
-  w->setAccessibleName(QString::fromLatin1(accessibleName));
+  if (accessibleName != nullptr) w->setAccessibleName(QString::fromLatin1(accessibleName));
+  if (description != nullptr) w->setAccessibleDescription(QString::fromLatin1(description));
   return w;
 }
 
@@ -64,14 +70,17 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(layout::ToPixels(layout::kClientArea).size());
+  setAccessibleDescription(QString::fromLatin1(descriptions::kWindow));
   fonts::InstallSubstitutes();
   setFont(fonts::DialogFont());
-  pictures_ = LoadPictures(qApp->devicePixelRatio());
-  setWindowIcon(pictures_.icon);
+  pictures_ = LoadPictures(devicePixelRatioF());
+  setWindowIcon(WindowIcon());
+  InstallBoardAccessibility();
 
   BuildControls();
   ConnectEvents();
   game_.Form_Load();
+  imgBrd_->AnnounceChangedCells();
 }
 
 frmMain::~frmMain() = default;
@@ -87,15 +96,27 @@ void frmMain::BuildControls() {
 
   // Created bottom first: later siblings lie in front.
   lbl1_[0] = strip(Control::FrameLabel, "Board frame");
+  lbl1_[0]->setAccessibleDescription(QString::fromLatin1(descriptions::kFrame));
   lbl1_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
   lbl1_[0]->setLineWidth(1);
 
-  imgBrd_ = Place(new BoardPicture(this), Control::Board, "Board");
+  imgBrd_ = Place(new BoardPicture(this), Control::Board, "Board", descriptions::kBoard);
   imgBrd_->setPixmap(pictures_.board);
+  imgBrd_->SetCellReader([this](int file, int rank) {
+    const int piece = state_.Board(file, rank);
+    cells::Content c;
+    if (IsWhitePiece(piece)) c.piece = cells::Content::Piece::White;
+    if (IsBlackPiece(piece)) c.piece = cells::Content::Piece::Black;
+    c.selected = HoldsPiece(piece) && state_.PieceTaken && state_.PieceNo == piece;
+    return c;
+  });
 
   lbl1_[1] = strip(Control::RanksLeft, "Ranks 8 to 1");
+  lbl1_[1]->setAccessibleDescription(QString::fromLatin1(descriptions::kRanksLeft));
   lbl1_[2] = strip(Control::RanksRight, "Ranks 8 to 1");
+  lbl1_[2]->setAccessibleDescription(QString::fromLatin1(descriptions::kRanksRight));
   lbl1_[3] = strip(Control::FilesBelow, "Files a to h");
+  lbl1_[3]->setAccessibleDescription(QString::fromLatin1(descriptions::kFilesBelow));
 
   for (int n = 0; n < static_cast<int>(imgD_.size()); ++n) {
     auto* img = new QLabel(this);
@@ -115,9 +136,9 @@ void frmMain::BuildControls() {
   imgD_[kWhiteSelectedImage]->hide();
   imgD_[kBlackSelectedImage]->hide();
 
-  auto progress = [&](Control c, const char* name, const char* start, const QColor& ground,
+  auto progress = [&](Control c, const char* description, const char* start, const QColor& ground,
                       const QColor& text) {
-    auto* label = Place(new QLabel(QString::fromLatin1(start), this), c, name);
+    auto* label = Place(new QLabel(QString::fromLatin1(start), this), c, nullptr, description);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -125,18 +146,20 @@ void frmMain::BuildControls() {
     Colour(label, ground, text);
     return label;
   };
-  lblW_ = progress(Control::WhiteProgress, "White's progress", texts::kWhiteLabelStart, Qt::white, Qt::black);
-  lblB_ = progress(Control::BlackProgress, "Black's progress", texts::kBlackLabelStart, Qt::black, Qt::white);
+  lblW_ = progress(Control::WhiteProgress, descriptions::kWhiteProgress, texts::kWhiteLabelStart, Qt::white,
+                   Qt::black);
+  lblB_ = progress(Control::BlackProgress, descriptions::kBlackProgress, texts::kBlackLabelStart, Qt::black,
+                   Qt::white);
 
   auto* checkStyle = new CheckBoxStyle(PixelRect(Control::Opponent).height());
   checkStyle->setParent(this);
 
   chkOpp_ = Place(new QCheckBox(QString::fromLatin1(captions::kOpponent), this), Control::Opponent,
-                  captions::kOpponent);
+                  captions::kOpponent, descriptions::kOpponent);
   chkOpp_->setStyle(checkStyle);
   chkOpp_->setChecked(true);
 
-  txtMove_ = Place(new QPlainTextEdit(this), Control::Record, "Move record");
+  txtMove_ = Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setFont(fonts::RecordFont());
@@ -148,14 +171,14 @@ void frmMain::BuildControls() {
   txtMove_->setUndoRedoEnabled(false);
 
   comNewGame_ = Place(new QPushButton(QString::fromLatin1(captions::kNewGame), this), Control::NewGame,
-                      captions::kNewGame);
-  comAuto_ =
-      Place(new QPushButton(QString::fromLatin1(captions::kAuto), this), Control::Auto, captions::kAuto);
-  chkDeb_ =
-      Place(new QCheckBox(QString::fromLatin1(captions::kDebug), this), Control::Debug, captions::kDebug);
+                      captions::kNewGame, descriptions::kNewGame);
+  comAuto_ = Place(new QPushButton(QString::fromLatin1(captions::kAuto), this), Control::Auto,
+                   captions::kAuto, descriptions::kAuto);
+  chkDeb_ = Place(new QCheckBox(QString::fromLatin1(captions::kDebug), this), Control::Debug,
+                  captions::kDebug, descriptions::kDebug);
   chkDeb_->setStyle(checkStyle);
-  comHint_ =
-      Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint, captions::kHint);
+  comHint_ = Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint,
+                   captions::kHint, descriptions::kHint);
 
   // Below the client area, out of sight; the keyboard still reaches them.
   setTabOrder(chkOpp_, comNewGame_);
@@ -167,13 +190,56 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::ConnectEvents() {
-  connect(imgBrd_, &BoardPicture::pressed, this,
-          [this](int button, int shift, double x, double y) { game_.imgBrd_MouseDown(button, shift, x, y); });
-  connect(imgBrd_, &BoardPicture::released, this,
-          [this](int button, int shift, double x, double y) { game_.imgBrd_MouseUp(button, shift, x, y); });
-  connect(comNewGame_, &QPushButton::clicked, this, [this] { game_.comNewGame_Click(); });
-  connect(comHint_, &QPushButton::clicked, this, [this] { game_.comHint_Click(); });
-  connect(comAuto_, &QPushButton::clicked, this, [this] { game_.comAuto_Click(); });
+  // After every handler the board's cells tell assistive technology what changed
+  // (a selection, say, which changes nothing else a screen reader would hear).
+  connect(imgBrd_, &BoardPicture::pressed, this, [this](int button, int shift, double x, double y) {
+    game_.imgBrd_MouseDown(button, shift, x, y);
+    imgBrd_->AnnounceChangedCells();
+  });
+  connect(imgBrd_, &BoardPicture::released, this, [this](int button, int shift, double x, double y) {
+    game_.imgBrd_MouseUp(button, shift, x, y);
+    imgBrd_->AnnounceChangedCells();
+  });
+  connect(comNewGame_, &QPushButton::clicked, this, [this] {
+    game_.comNewGame_Click();
+    imgBrd_->AnnounceChangedCells();
+  });
+  connect(comHint_, &QPushButton::clicked, this, [this] {
+    game_.comHint_Click();
+    imgBrd_->AnnounceChangedCells();
+  });
+  connect(comAuto_, &QPushButton::clicked, this, [this] {
+    game_.comAuto_Click();
+    imgBrd_->AnnounceChangedCells();
+  });
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!watchingScreen_ && windowHandle() != nullptr) {
+    connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::FitPicturesToScreen);
+    watchingScreen_ = true;
+  }
+  FitPicturesToScreen();
+}
+
+void frmMain::FitPicturesToScreen() {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == pictures_.devicePixelRatio) return;
+  const Pictures before = std::exchange(pictures_, LoadPictures(ratio));
+  // Every image keeps the picture it had, in the new size: a selected piece stays selected.
+  const std::pair<const QPixmap&, const QPixmap&> renewals[] = {
+      {before.white, pictures_.white},
+      {before.black, pictures_.black},
+      {before.whiteSelected, pictures_.whiteSelected},
+      {before.blackSelected, pictures_.blackSelected},
+  };
+  imgBrd_->setPixmap(pictures_.board);
+  for (QLabel* img : imgD_) {
+    const qint64 shown = img->pixmap().cacheKey();
+    for (const auto& [was, now] : renewals)
+      if (shown == was.cacheKey()) img->setPixmap(now);
+  }
 }
 
 void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
@@ -183,6 +249,8 @@ void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
 const std::string& frmMain::RecordText() { return record_; }
 
 void frmMain::SetRecordText(const std::string& text) {
+  // Either way Qt tells assistive technology at once what the box gained or
+  // lost, also in the middle of a move chain, when no event loop runs.
   if (ExtendsRecord(record_, text)) {
     // The game only ever appends: add the new part instead of rebuilding the box.
     QTextCursor end(txtMove_->document());
@@ -192,6 +260,8 @@ void frmMain::SetRecordText(const std::string& text) {
     txtMove_->setPlainText(FromGame(DisplayedRecord(text)));
   }
   record_ = text;
+  // A record line follows every move, once the piece stands on its new cell.
+  imgBrd_->AnnounceChangedCells();
 }
 
 void frmMain::SetRecordCaret(std::size_t position) {

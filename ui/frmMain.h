@@ -10,6 +10,9 @@
 // runs to its end, and clicks made meanwhile are handled afterwards, in order.
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
+//
+// The pictures are made for the device pixel ratio of the screen the window
+// is on, and made anew when it moves to a screen with another ratio.
 
 #include <QWidget>
 #include <array>
@@ -63,12 +66,14 @@ class frmMain final : public QWidget, public WindowPort {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Null: the window's own clock or random source.
   frmMain(Clock* clock, RandomSource* random, QWidget* parent);
   void BuildControls();
   void ConnectEvents();
+  void FitPicturesToScreen();
   int RunModal(QMessageBox& box);
 
   SystemClock systemClock_;
@@ -91,6 +96,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::string record_;              // txtMove's text exactly as the game set it (CR LF)
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
+  bool watchingScreen_ = false;     // connected to the window's screen changes
 };
 
 }  // namespace kelvora
