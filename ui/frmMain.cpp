@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,6 +56,20 @@ W* Place(W* w, Control c, const char* accessibleName, const char* description = 
 
 QString FromGame(const std::string& text) { return QString::fromStdString(text); }
 
+// To assistive technology the window is a window (a plain top-level widget
+// would pass for a mere part of one).
+QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<frmMain*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+
+void InstallWindowAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  QAccessible::installFactory(WindowAccessible);
+  installed = true;
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : frmMain(nullptr, nullptr, parent) {}
@@ -64,6 +79,9 @@ frmMain::frmMain(Clock& clock, RandomSource& random, QWidget* parent) : frmMain(
 frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
     : QWidget(parent),
       game_(state_, *this, clock != nullptr ? *clock : systemClock_, random != nullptr ? *random : twister_) {
+  // Before anything makes Qt look up an accessible interface, which it keeps.
+  InstallWindowAccessibility();
+  InstallBoardAccessibility();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
   // A fixed single border: a close button but no maximise or minimise button.
@@ -75,7 +93,6 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setFont(fonts::DialogFont());
   pictures_ = LoadPictures(devicePixelRatioF());
   setWindowIcon(WindowIcon());
-  InstallBoardAccessibility();
 
   BuildControls();
   ConnectEvents();

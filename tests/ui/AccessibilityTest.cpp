@@ -1,0 +1,382 @@
+// The window as assistive technology meets it: every control's name,
+// description and role; the progress labels named by their captions; the
+// record's text through the text interface; the board as a table of 64 cells
+// that say what stands on them, where they are, and that click when pressed;
+// the events that announce each record line, label change and cell change as
+// it happens, inside the move chain; and "Play against the computer" changed
+// through its actions.
+//
+// Without a screen reader Qt sends no accessibility events; the platform's
+// accessibility is switched on here through Qt's platform interface, as Qt's
+// own tests do, and the events are caught with an update handler.
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "WindowHarness.h"
+#include "game/Texts.h"
+#include "ui/BoardCells.h"
+#include "ui/Captions.h"
+#include "ui/Descriptions.h"
+
+using namespace kelvora;
+using namespace kelvora::testing;
+
+namespace {
+
+// One event as it was heard, with what the game and the target showed then.
+struct Heard {
+  QAccessible::Event type = QAccessible::InvalidEvent;
+  QString object;  // object name of the widget it concerns
+  int child = -1;
+  QString name;           // the target's accessible name at that moment
+  QString inserted;       // for text insertions, paragraph breaks as '\n'
+  bool selected = false;  // the target's state at that moment
+  int whiteMoves = 0, blackMoves = 0;
+};
+
+std::vector<Heard> heard;
+const GameState* game = nullptr;
+
+void Hear(QAccessibleEvent* event) {
+  Heard h;
+  h.type = event->type();
+  h.child = event->child();
+  if (event->object() != nullptr) h.object = event->object()->objectName();
+  if (QAccessibleInterface* target = event->accessibleInterface()) {
+    h.name = target->text(QAccessible::Name);
+    h.selected = target->state().selected;
+  }
+  if (event->type() == QAccessible::TextInserted) {
+    h.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    h.inserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
+  if (game != nullptr) {
+    h.whiteMoves = game->WhitesMoves;
+    h.blackMoves = game->BlacksMoves;
+  }
+  heard.push_back(h);
+}
+
+// The events of some types only, in order.
+std::vector<Heard> Only(std::initializer_list<QAccessible::Event> types) {
+  std::vector<Heard> kept;
+  for (const Heard& h : heard)
+    if (std::find(types.begin(), types.end(), h.type) != types.end()) kept.push_back(h);
+  return kept;
+}
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QString Latin1(const char* text) { return QString::fromLatin1(text); }
+
+struct Window : WindowUnderTest {
+  Window() {
+    game = &st();
+    heard.clear();
+  }
+  ~Window() { game = nullptr; }
+
+  QAccessibleInterface* Board() { return Of(Find(QStringLiteral("imgBrd"))); }
+  QAccessibleInterface* CellOf(std::string_view cell) {
+    auto [x, y] = CellAt(cell);
+    return Board()->child(cells::IndexOf(x, y));
+  }
+  QString Name(const char* control) { return Of(Find(Latin1(control)))->text(QAccessible::Name); }
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    QAccessible::installUpdateHandler(Hear);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+  }
+  void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+  void everyControlHasANameAndADescription_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("role");
+    auto row = [](const char* control, const QString& name, const char* description, QAccessible::Role role) {
+      QTest::newRow(control) << Latin1(control) << name << Latin1(description) << static_cast<int>(role);
+    };
+    row("frmMain", Latin1(texts::kWindowCaption), descriptions::kWindow, QAccessible::Window);
+    row("lbl1(0)", "Board frame", descriptions::kFrame, QAccessible::Border);
+    row("imgBrd", "Board", descriptions::kBoard, QAccessible::Table);
+    row("lbl1(1)", "Ranks 8 to 1", descriptions::kRanksLeft, QAccessible::Border);
+    row("lbl1(2)", "Ranks 8 to 1", descriptions::kRanksRight, QAccessible::Border);
+    row("lbl1(3)", "Files a to h", descriptions::kFilesBelow, QAccessible::Border);
+    // A progress label's name is what it shows.
+    row("lblW", Latin1(texts::kWhiteLabelStart), descriptions::kWhiteProgress, QAccessible::StaticText);
+    row("lblB", Latin1(texts::kBlackLabelStart), descriptions::kBlackProgress, QAccessible::StaticText);
+    row("chkOpp", Latin1(captions::kOpponent), descriptions::kOpponent, QAccessible::CheckBox);
+    row("txtMove", "Move record", descriptions::kRecord, QAccessible::EditableText);
+    row("comNewGame", Latin1(captions::kNewGame), descriptions::kNewGame, QAccessible::Button);
+    row("comAuto", Latin1(captions::kAuto), descriptions::kAuto, QAccessible::Button);
+    row("chkDeb", Latin1(captions::kDebug), descriptions::kDebug, QAccessible::CheckBox);
+    row("comHint", Latin1(captions::kHint), descriptions::kHint, QAccessible::Button);
+  }
+  void everyControlHasANameAndADescription() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, role);
+    Window t;
+    QWidget* w = control == QLatin1String("frmMain") ? &t.w() : t.Find(control);
+    QAccessibleInterface* iface = Of(w);
+    QVERIFY(iface != nullptr && iface->isValid());
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(static_cast<int>(iface->role()), role);
+  }
+
+  // Those and the piece images: every child of the window has a name.
+  void noControlIsNameless() {
+    Window t;
+    QAccessibleInterface* window = Of(&t.w());
+    QCOMPARE(window->childCount(),
+             static_cast<int>(t.w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
+    for (int i = 0; i < window->childCount(); ++i) {
+      QAccessibleInterface* child = window->child(i);
+      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+    }
+    QCOMPARE(Of(t.Image(1))->text(QAccessible::Name), QStringLiteral("White draught"));
+    QCOMPARE(Of(t.Image(13))->text(QAccessible::Name), QStringLiteral("Black draught"));
+  }
+
+  void progressLabelsAreNamedByWhatTheyShow() {
+    Window t;
+    t.Move("c3", "c4");  // and Black answers
+    QVERIFY(t.LabelText("lblW") != Latin1(texts::kWhiteLabelStart));
+    QVERIFY(t.LabelText("lblB") != Latin1(texts::kBlackLabelStart));
+    QCOMPARE(t.Name("lblW"), t.LabelText("lblW"));
+    QCOMPARE(t.Name("lblB"), t.LabelText("lblB"));
+    QCOMPARE(Of(t.Find(QStringLiteral("lblW")))->text(QAccessible::Description),
+             Latin1(descriptions::kWhiteProgress));
+  }
+
+  void theRecordIsReadThroughTheTextInterface() {
+    Window t;
+    QAccessibleTextInterface* text = Of(t.Find(QStringLiteral("txtMove")))->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 0);
+    t.Move("c3", "c4");
+    t.Move("b3", "b4");
+    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 4);
+    QString expected = QString::fromStdString(t.Record());
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(text->text(0, text->characterCount()), expected);
+    // Line by line, as a screen reader steps through it.
+    int start = 0, end = 0;
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(first.trimmed(), QString::fromStdString(Lines(t.Record())[0]).trimmed());
+    QCOMPARE(text->cursorPosition(),
+             t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->textCursor().position());
+  }
+
+  void theBoardIsATableOfCells() {
+    Window t;
+    QAccessibleInterface* board = t.Board();
+    QCOMPARE(board->childCount(), 64);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 8);
+    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(table->columnDescription(2), QStringLiteral("c"));
+    QCOMPARE(table->rowDescription(5), QStringLiteral("3"));
+    QCOMPARE(table->cellAt(5, 2), t.CellOf("c3"));  // row 5 is rank 3
+    QCOMPARE(board->child(0), t.CellOf("a8"));
+    QCOMPARE(board->child(63), t.CellOf("h1"));
+
+    for (int i = 0; i < 64; ++i) {
+      QAccessibleInterface* cell = board->child(i);
+      QCOMPARE(cell->parent(), board);
+      QCOMPARE(board->indexOfChild(cell), i);
+      QCOMPARE(cell->role(), QAccessible::Cell);
+      QAccessibleTableCellInterface* place = cell->tableCellInterface();
+      QCOMPARE(place->rowIndex() * 8 + place->columnIndex(), i);
+      QCOMPARE(place->table(), board);
+    }
+  }
+
+  void cellsSayWhatStandsOnThem_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a1") << "a1"
+                        << "a1, White piece";
+    QTest::newRow("c3") << "c3"
+                        << "c3, White piece";
+    QTest::newRow("d4") << "d4"
+                        << "d4, empty";
+    QTest::newRow("e5") << "e5"
+                        << "e5, empty";
+    QTest::newRow("e6") << "e6"
+                        << "e6, Black piece";
+    QTest::newRow("h8") << "h8"
+                        << "h8, Black piece";
+  }
+  void cellsSayWhatStandsOnThem() {
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    Window t;
+    QCOMPARE(t.CellOf(cell.toStdString())->text(QAccessible::Name), name);
+  }
+
+  void aCellTellsItsSelectionAndWhereItIs() {
+    Window t;
+    QAccessibleInterface* d2 = t.CellOf("d2");
+    QVERIFY(!d2->state().selected);
+    t.Click("d2");
+    QCOMPARE(d2->text(QAccessible::Name), QStringLiteral("d2, White piece, selected"));
+    QVERIFY(d2->state().selected);
+    QVERIFY(d2->tableCellInterface()->isSelected());
+    QCOMPARE(t.Board()->tableInterface()->selectedCellCount(), 1);
+    QCOMPARE(t.Board()->tableInterface()->selectedCells().first(), d2);
+
+    // On the screen where it is drawn; what lies under a screen point is that cell.
+    QWidget* board = t.Find(QStringLiteral("imgBrd"));
+    const QRect c3(board->mapToGlobal(QPoint(80, 200)), QSize(40, 40));
+    QCOMPARE(t.CellOf("c3")->rect(), c3);
+    QCOMPARE(t.Board()->childAt(c3.center().x(), c3.center().y()), t.CellOf("c3"));
+    QCOMPARE(t.Board()->childAt(c3.right() + 1, c3.top()), t.CellOf("d3"));
+    QCOMPARE(t.Board()->childAt(board->mapToGlobal(QPoint(-1, 0)).x(), c3.top()), nullptr);
+  }
+
+  // A screen reader's "press" on a cell is a click there: a person can play.
+  void pressingCellsPlaysAMove() {
+    Window t;
+    QAccessibleActionInterface* press = t.CellOf("c3")->actionInterface();
+    QVERIFY(press != nullptr);
+    QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(t.st().PieceTaken);
+    QVERIFY(t.ShowsSelected(t.st().Board(3, 3)));
+    t.CellOf("c4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(static_cast<int>(Lines(t.Record()).size()), 2);  // the move and Black's answer
+    QCOMPARE(t.CellOf("c4")->text(QAccessible::Name), QStringLiteral("c4, White piece"));
+    QCOMPARE(t.CellOf("c3")->text(QAccessible::Name), QStringLiteral("c3, empty"));
+    QVERIFY(t.Broken().empty());
+  }
+
+  // One White move and the computer's answer run in one handler, with no event
+  // loop in between: each line, label and cell is announced when it changes,
+  // not afterwards.
+  void everyChangeIsAnnouncedAsItHappens() {
+    Window t;
+    t.Click("c3");
+    const std::vector<Heard> selection = Only({QAccessible::StateChanged});
+    QVERIFY(!selection.empty());
+    QCOMPARE(selection.back().object, QStringLiteral("imgBrd"));
+    QCOMPARE(selection.back().child, t.Board()->indexOfChild(t.CellOf("c3")));
+    QVERIFY(selection.back().selected);
+
+    heard.clear();
+    t.Click("c4");
+    const std::vector<std::string> lines = Lines(t.Record());
+    QCOMPARE(static_cast<int>(lines.size()), 2);
+    const std::vector<Heard> told = Only({QAccessible::TextInserted, QAccessible::NameChanged});
+
+    struct Expected {
+      QAccessible::Event type;
+      QString object;
+      QString text;  // inserted text or the name then
+      int whiteMoves, blackMoves;
+    };
+    auto line = [&](int i) { return QString::fromStdString(lines[i]) + QLatin1Char('\n'); };
+    auto cell = [&](const char* c) { return t.CellOf(c)->text(QAccessible::Name); };
+    std::vector<Expected> expected;
+    // White's move: its line, the cells it reached and left (in reading
+    // order, rank 8 first), its label.
+    expected.push_back({QAccessible::TextInserted, "txtMove", line(0), 0, 0});
+    expected.push_back({QAccessible::NameChanged, "imgBrd", "c4, White piece", 0, 0});
+    expected.push_back({QAccessible::NameChanged, "imgBrd", "c3, empty", 0, 0});
+    expected.push_back({QAccessible::NameChanged, "lblW", t.LabelText("lblW"), 1, 0});
+    std::vector<Heard> black;
+    for (const Heard& h : told)
+      if (h.whiteMoves == 1 && h.object == QLatin1String("imgBrd")) black.push_back(h);
+    QCOMPARE(static_cast<int>(black.size()), 2);  // Black's piece leaves one cell and reaches another
+    expected.push_back({QAccessible::TextInserted, "txtMove", line(1), 1, 0});
+    for (const Heard& h : black) expected.push_back({h.type, "imgBrd", h.name, 1, 0});
+    expected.push_back({QAccessible::NameChanged, "lblB", t.LabelText("lblB"), 1, 1});
+
+    QCOMPARE(static_cast<int>(told.size()), static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < told.size(); ++i) {
+      const Heard& h = told[i];
+      const Expected& e = expected[i];
+      const QString where = QStringLiteral("event %1: %2 %3 '%4'").arg(i).arg(h.type).arg(h.object, h.name);
+      QVERIFY2(h.type == e.type && h.object == e.object, qPrintable(where));
+      QCOMPARE(h.type == QAccessible::TextInserted ? h.inserted : h.name, e.text);
+      QVERIFY2(h.whiteMoves == e.whiteMoves && h.blackMoves == e.blackMoves, qPrintable(where));
+    }
+    // Black's cells now read as the names they were announced with.
+    for (const Heard& h : black) QCOMPARE(t.Board()->child(h.child)->text(QAccessible::Name), h.name);
+    QCOMPARE(cell("c4"), QStringLiteral("c4, White piece"));
+  }
+
+  // Restarting is announced too: the record emptied, the labels back at 0.
+  void aRestartIsAnnounced() {
+    Window t;
+    t.Move("c3", "c4");
+    heard.clear();
+    MessageBoxAnswerer answerer;  // says Yes to the question
+    t.Press("comNewGame");
+    QTRY_VERIFY(t.Record().empty());
+    QVERIFY(!Only({QAccessible::TextRemoved}).empty() || !Only({QAccessible::TextUpdated}).empty());
+    bool white = false, black = false;
+    for (const Heard& h : Only({QAccessible::NameChanged})) {
+      white = white || (h.object == QLatin1String("lblW") && h.name == Latin1(texts::kWhiteLabelStart));
+      black = black || (h.object == QLatin1String("lblB") && h.name == Latin1(texts::kBlackLabelStart));
+    }
+    QVERIFY(white && black);
+    QCOMPARE(t.CellOf("c4")->text(QAccessible::Name), QStringLiteral("c4, empty"));
+    QCOMPARE(t.CellOf("c3")->text(QAccessible::Name), QStringLiteral("c3, White piece"));
+  }
+
+  // Changed through assistive technology, "Play against the computer" is read
+  // afresh by the game like a click's change.
+  void theOpponentBoxThroughItsActions() {
+    Window t;
+    QAccessibleInterface* box = Of(t.Opponent());
+    QAccessibleActionInterface* actions = box->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    QVERIFY(box->state().checked);
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!t.Opponent()->isChecked());
+    QVERIFY(!box->state().checked);
+    bool told = false;
+    for (const Heard& h : Only({QAccessible::StateChanged}))
+      told = told || h.object == QLatin1String("chkOpp");
+    QVERIFY(told);
+    t.Move("c3", "c4");
+    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 1);  // no answer: Black is the person's
+    QVERIFY(!t.st().WhitesTurn);
+
+    // Pressed, as a screen reader's default action does, it ticks again.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(t.Opponent()->isChecked());
+    QVERIFY(box->state().checked);
+    MessageBoxAnswerer answerer;
+    t.Click("e6");  // Black is the computer's again
+    QTRY_COMPARE(static_cast<int>(answerer.seen.size()), 1);
+    QCOMPARE(answerer.seen[0].text, Latin1(texts::kOnlyComputerMovesBlack));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
