@@ -26,6 +26,8 @@ struct CoordinateGlyph {
 std::array<CoordinateGlyph, 32> CoordinateGlyphs(const QRectF& frame, const QRectF& board);
 
 class CoordinateStrip final : public QFrame {
+  Q_OBJECT
+
  public:
   CoordinateStrip(const QRectF& frame, const QRectF& board, QWidget* parent);
 

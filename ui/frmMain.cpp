@@ -1,6 +1,5 @@
 #include "ui/frmMain.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "game/Texts.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
@@ -56,20 +56,6 @@ W* Place(W* w, Control c, const char* accessibleName, const char* description = 
 
 QString FromGame(const std::string& text) { return QString::fromStdString(text); }
 
-// To assistive technology the window is a window (a plain top-level widget
-// would pass for a mere part of one).
-QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
-  if (auto* window = qobject_cast<frmMain*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-  return nullptr;
-}
-
-void InstallWindowAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  QAccessible::installFactory(WindowAccessible);
-  installed = true;
-}
-
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : frmMain(nullptr, nullptr, parent) {}
@@ -80,7 +66,7 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
     : QWidget(parent),
       game_(state_, *this, clock != nullptr ? *clock : systemClock_, random != nullptr ? *random : twister_) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
-  InstallWindowAccessibility();
+  InstallAccessibleRoles();
   InstallBoardAccessibility();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
@@ -112,7 +98,7 @@ void frmMain::BuildControls() {
   };
 
   // Created bottom first: later siblings lie in front.
-  lbl1_[0] = strip(Control::FrameLabel, "Board frame");
+  lbl1_[0] = strip(Control::FrameLabel, "Files a to h");
   lbl1_[0]->setAccessibleDescription(QString::fromLatin1(descriptions::kFrame));
   lbl1_[0]->setFrameStyle(QFrame::Box | QFrame::Plain);
   lbl1_[0]->setLineWidth(1);

@@ -115,11 +115,12 @@ class AccessibilityTest : public QObject {
       QTest::newRow(control) << Latin1(control) << name << Latin1(description) << static_cast<int>(role);
     };
     row("frmMain", Latin1(texts::kWindowCaption), descriptions::kWindow, QAccessible::Window);
-    row("lbl1(0)", "Board frame", descriptions::kFrame, QAccessible::Border);
+    // The coordinate strips are labels named by what they show.
+    row("lbl1(0)", "Files a to h", descriptions::kFrame, QAccessible::StaticText);
     row("imgBrd", "Board", descriptions::kBoard, QAccessible::Table);
-    row("lbl1(1)", "Ranks 8 to 1", descriptions::kRanksLeft, QAccessible::Border);
-    row("lbl1(2)", "Ranks 8 to 1", descriptions::kRanksRight, QAccessible::Border);
-    row("lbl1(3)", "Files a to h", descriptions::kFilesBelow, QAccessible::Border);
+    row("lbl1(1)", "Ranks 8 to 1", descriptions::kRanksLeft, QAccessible::StaticText);
+    row("lbl1(2)", "Ranks 8 to 1", descriptions::kRanksRight, QAccessible::StaticText);
+    row("lbl1(3)", "Files a to h", descriptions::kFilesBelow, QAccessible::StaticText);
     // A progress label's name is what it shows.
     row("lblW", Latin1(texts::kWhiteLabelStart), descriptions::kWhiteProgress, QAccessible::StaticText);
     row("lblB", Latin1(texts::kBlackLabelStart), descriptions::kBlackProgress, QAccessible::StaticText);

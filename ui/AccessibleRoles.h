@@ -1,0 +1,12 @@
+#pragma once
+// The roles Qt would guess wrong for two of the window's widgets: the window
+// itself is a window (a plain top-level widget passes for a mere part of one),
+// and the coordinate strips, drawn on frames, are labels, as in the design.
+// Installed before the first widget is built: Qt keeps the interface it finds
+// first for an object.
+
+namespace kelvora {
+
+void InstallAccessibleRoles();
+
+}  // namespace kelvora
