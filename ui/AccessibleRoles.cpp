@@ -11,7 +11,8 @@ namespace kelvora {
 namespace {
 
 QAccessibleInterface* WithRightRole(const QString&, QObject* object) {
-  if (auto* window = qobject_cast<frmMain*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  if (auto* window = qobject_cast<frmMain*>(object))
+    return new QAccessibleWidget(window, QAccessible::Window);
   if (auto* strip = qobject_cast<CoordinateStrip*>(object))
     return new QAccessibleWidget(strip, QAccessible::StaticText);
   return nullptr;
