@@ -368,25 +368,15 @@ TEST(ResourceList, ListsEveryPictureUnderItsOwnName) {
         << m.captured(2).toStdString();
     listed.insert(m.captured(1).toStdString());
   }
-  const std::set<std::string> expected{"board.jpg",
-                                       "board@2x.jpg",
-                                       "white.ico",
-                                       "black.ico",
-                                       "white-selected.ico",
-                                       "black-selected.ico",
-                                       "white@2x.png",
-                                       "black@2x.png",
-                                       "white-selected@2x.png",
-                                       "black-selected@2x.png",
-                                       "kelvora.ico",
-                                       // The window icon's other sizes, from the installed set.
-                                       "icons/hicolor/16x16/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/22x22/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/24x24/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/48x48/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/64x64/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/128x128/apps/org.kelvora.Kelvora.png",
-                                       "icons/hicolor/256x256/apps/org.kelvora.Kelvora.png"};
+  const std::set<std::string> expected{
+      "board.jpg", "board@2x.jpg", "white.ico", "black.ico", "white-selected.ico", "black-selected.ico",
+      "white@2x.png", "black@2x.png", "white-selected@2x.png", "black-selected@2x.png", "kelvora.ico",
+      // The window icon's other sizes, from the installed set.
+      "icons/hicolor/16x16/apps/org.kelvora.Kelvora.png", "icons/hicolor/22x22/apps/org.kelvora.Kelvora.png",
+      "icons/hicolor/24x24/apps/org.kelvora.Kelvora.png", "icons/hicolor/48x48/apps/org.kelvora.Kelvora.png",
+      "icons/hicolor/64x64/apps/org.kelvora.Kelvora.png",
+      "icons/hicolor/128x128/apps/org.kelvora.Kelvora.png",
+      "icons/hicolor/256x256/apps/org.kelvora.Kelvora.png"};
   EXPECT_EQ(listed, expected);
 }
 
