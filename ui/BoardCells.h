@@ -9,11 +9,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "game/Twips.h"
+
 namespace kelvora::cells {
 
 inline constexpr int kSide = 8;
 inline constexpr int kCount = kSide * kSide;
-inline constexpr int kCellPixels = 40;
+inline constexpr int kCellPixels = twips::kCell / twips::kPerPixel;
 
 struct Content {
   enum class Piece : std::uint8_t { None, White, Black };

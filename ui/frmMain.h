@@ -13,6 +13,11 @@
 //
 // The pictures are made for the device pixel ratio of the screen the window
 // is on, and made anew when it moves to a screen with another ratio.
+//
+// For assistive technology every control has a name and a description (the
+// progress labels are named by their captions); the board picture shows its
+// cells as a table (ui/BoardAccessible.h) and announces the cells that change
+// after every record line and every handler.
 
 #include <QWidget>
 #include <array>
