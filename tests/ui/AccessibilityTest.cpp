@@ -328,6 +328,44 @@ class AccessibilityTest : public QObject {
     QCOMPARE(cell("c4"), QStringLiteral("c4, White piece"));
   }
 
+  // A whole game by "Auto", a restart inside it and the game played on: what
+  // a screen reader last heard of every cell and label is what it reads now,
+  // and every record line was heard in order.
+  void nothingChangesUnheardInAWholeGame() {
+    Window t;
+    MessageBoxAnswerer answerer;  // Yes to the restart
+    std::vector<QString> cellNames;
+    for (int i = 0; i < 64; ++i) cellNames.push_back(t.Board()->child(i)->text(QAccessible::Name));
+    QString whiteName = t.Name("lblW"), blackName = t.Name("lblB");
+    bool restarted = false;
+    QTimer restart;
+    restart.setSingleShot(true);
+    connect(&restart, &QTimer::timeout, this, [&] {
+      t.Press("comNewGame");
+      restarted = true;
+    });
+    restart.start(0);  // runs inside the first pass's events
+    t.Press("comAuto");
+    QVERIFY(restarted);
+    QVERIFY(t.st().GameOver);
+
+    QString record;
+    for (const Heard& h : heard) {
+      if (h.type == QAccessible::NameChanged && h.object == QLatin1String("imgBrd"))
+        cellNames[h.child] = h.name;
+      if (h.type == QAccessible::NameChanged && h.object == QLatin1String("lblW")) whiteName = h.name;
+      if (h.type == QAccessible::NameChanged && h.object == QLatin1String("lblB")) blackName = h.name;
+      if (h.object != QLatin1String("txtMove")) continue;
+      if (h.type == QAccessible::TextInserted) record += h.inserted;
+      if (h.type == QAccessible::TextRemoved || h.type == QAccessible::TextUpdated) record.clear();
+    }
+    for (int i = 0; i < 64; ++i) QCOMPARE(cellNames[i], t.Board()->child(i)->text(QAccessible::Name));
+    QCOMPARE(whiteName, t.LabelText("lblW"));
+    QCOMPARE(blackName, t.LabelText("lblB"));
+    QCOMPARE(record, t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->toPlainText());
+    QVERIFY(t.Broken().empty());
+  }
+
   // Restarting is announced too: the record emptied, the labels back at 0.
   void aRestartIsAnnounced() {
     Window t;
