@@ -23,16 +23,16 @@ constexpr std::array<int, 64> kChrominanceQuantisation{
 
 // A Huffman table as stored in DHT: how many codes of each length 1..16, then
 // the symbols in code order.
-struct HuffmanSpec {
+struct HuffmanTableData {
   std::array<std::uint8_t, 16> counts;
   std::vector<std::uint8_t> symbols;
 };
 
-const HuffmanSpec kLuminanceDc{{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+const HuffmanTableData kLuminanceDc{{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-const HuffmanSpec kChrominanceDc{{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0},
+const HuffmanTableData kChrominanceDc{{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0},
                                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-const HuffmanSpec kLuminanceAc{
+const HuffmanTableData kLuminanceAc{
     {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d},
     {0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22,
      0x71, 0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0, 0x24, 0x33,
@@ -44,7 +44,7 @@ const HuffmanSpec kLuminanceAc{
      0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3, 0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4,
      0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe1, 0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf1,
      0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa}};
-const HuffmanSpec kChrominanceAc{
+const HuffmanTableData kChrominanceAc{
     {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77},
     {0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13,
      0x22, 0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0, 0x15, 0x62,
@@ -63,13 +63,13 @@ struct Code {
 };
 
 // Canonical codes: within a length codes count up, a longer length shifts left.
-std::array<Code, 256> buildCodes(const HuffmanSpec& spec) {
+std::array<Code, 256> buildCodes(const HuffmanTableData& table) {
   std::array<Code, 256> codes{};
   std::uint32_t code = 0;
   std::size_t k = 0;
   for (int length = 1; length <= 16; ++length) {
-    for (int i = 0; i < spec.counts[static_cast<std::size_t>(length - 1)]; ++i) {
-      codes[spec.symbols[k++]] = {static_cast<std::uint16_t>(code), length};
+    for (int i = 0; i < table.counts[static_cast<std::size_t>(length - 1)]; ++i) {
+      codes[table.symbols[k++]] = {static_cast<std::uint16_t>(code), length};
       ++code;
     }
     code <<= 1;
@@ -225,10 +225,10 @@ void putMarker(std::vector<std::uint8_t>& out, unsigned marker, unsigned payload
   putU16(out, payloadLength + 2);
 }
 
-void putHuffmanTable(std::vector<std::uint8_t>& out, unsigned tableClassAndId, const HuffmanSpec& spec) {
+void putHuffmanTable(std::vector<std::uint8_t>& out, unsigned tableClassAndId, const HuffmanTableData& table) {
   out.push_back(static_cast<std::uint8_t>(tableClassAndId));
-  out.insert(out.end(), spec.counts.begin(), spec.counts.end());
-  out.insert(out.end(), spec.symbols.begin(), spec.symbols.end());
+  out.insert(out.end(), table.counts.begin(), table.counts.end());
+  out.insert(out.end(), table.symbols.begin(), table.symbols.end());
 }
 
 }  // namespace
@@ -267,10 +267,10 @@ std::vector<std::uint8_t> encodeBaselineJpeg(const Raster& picture, int quality)
     out.push_back(id == 1 ? 0 : 1);
   }
 
-  const HuffmanSpec* tables[] = {&kLuminanceDc, &kLuminanceAc, &kChrominanceDc, &kChrominanceAc};
+  const HuffmanTableData* tables[] = {&kLuminanceDc, &kLuminanceAc, &kChrominanceDc, &kChrominanceAc};
   const unsigned classAndId[] = {0x00, 0x10, 0x01, 0x11};
   unsigned dhtLength = 0;
-  for (const HuffmanSpec* t : tables) dhtLength += 1 + 16 + static_cast<unsigned>(t->symbols.size());
+  for (const HuffmanTableData* t : tables) dhtLength += 1 + 16 + static_cast<unsigned>(t->symbols.size());
   putMarker(out, 0xC4, dhtLength);
   for (std::size_t i = 0; i < 4; ++i) putHuffmanTable(out, classAndId[i], *tables[i]);
 

@@ -158,6 +158,12 @@ void writeResourceList(Output& out) {
   for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + ".ico");
   for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + "@2x.png");
   files.push_back("kelvora.ico");
+  // The window icon in every other desktop size, so that title bars and task
+  // lists at any scale get a sharp one; 32 px is the 16-colour icon itself.
+  for (int size : kDesktopIconSizes)
+    if (size != kWindowIconSide)
+      files.push_back("icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
+                      kDesktopIconName + ".png");
   for (const std::string& f : files) qrc += "    <file alias=\"" + f + "\">" + f + "</file>\n";
   qrc += "  </qresource>\n</RCC>\n";
   out.check(writeText(qrc, out / "assets.qrc"), "assets.qrc");
