@@ -7,8 +7,10 @@ namespace kelvora {
 namespace {
 constexpr float kHopPause = 0.25f;
 constexpr double kSecondsPerDay = 86400.0;
-// Longest nap between clock readings; short enough that a pause ends on time.
-constexpr double kLongestNap = 0.004;
+// Longest nap between clock readings: short enough that the window's clock
+// readings stay frequent, long enough that a hop does not wake up sixty times.
+// The last nap is the exact remainder, so a pause still ends on time.
+constexpr double kLongestNap = 0.02;
 }  // namespace
 
 void Game::ShowMovement() {

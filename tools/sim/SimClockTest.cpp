@@ -41,7 +41,7 @@ TEST(SimClock, PausesEndAtAnyTimeOfDay) {
 
 TEST(SimClock, EveryNapMovesTheClockOn) {
   SimClock clock(32767.99);
-  for (const double nap : {0.0, 1e-15, 1e-10, 0.004}) {
+  for (const double nap : {0.0, 1e-15, 1e-10, 0.02}) {
     const double before = clock.SecondsSinceMidnight();
     clock.Nap(nap);
     EXPECT_GT(clock.SecondsSinceMidnight(), before) << nap;
@@ -50,7 +50,7 @@ TEST(SimClock, EveryNapMovesTheClockOn) {
 
 TEST(SimClock, EndlessWaitingIsCaught) {
   SimClock clock(43200.0);
-  clock.AllowNaps(10);  // a quarter of a second takes some 60 naps
+  clock.AllowNaps(10);  // a quarter of a second takes some 13 naps
   EXPECT_THROW(TimePaused(clock), ClockStalled);
 }
 

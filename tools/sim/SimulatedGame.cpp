@@ -10,7 +10,7 @@ constexpr int kGraceMoves = 1'000;
 struct RunawayGame {};
 
 // Naps between two moves: the longest chain pauses 15 hops of a quarter of a
-// second each, some 60 naps a hop.
+// second each, some 13 naps a hop.
 constexpr std::uint64_t kNapsPerMove = 100'000;
 
 }  // namespace
