@@ -65,16 +65,20 @@ double RatePlane(const Position& plane, Side side, const Stretch& stretch) {
   return PairAndSum(plane, side, [&](unsigned from, unsigned to) { return Distance(stretch, from, to); });
 }
 
-double PlaneRater::Rate(const Position& plane) {
-  // A goal cell's place among the twelve: three ranks per file.
-  const unsigned firstFile = side_ == Side::Black ? 0 : 4, firstRank = side_ == Side::Black ? 0 : 5;
-  return PairAndSum(plane, side_, [&](unsigned from, unsigned to) {
-    const unsigned slot = from * kGoalCells + (to / kRanks - firstFile) * 3 + (to % kRanks - firstRank);
-    if (!known_[slot]) {
-      distance_[slot] = Distance(stretch_, from, to);
-      known_[slot] = true;
+PlaneRater::PlaneRater(Side side, const Stretch& stretch) : side_(side) {
+  for (int a = 1; a <= kFiles; ++a)
+    for (int b = 1; b <= kFiles; ++b) {
+      const double d = stretch.at[a] - stretch.at[b];
+      squares_[(a - 1) * kFiles + (b - 1)] = d * d;
     }
-    return distance_[slot];
+}
+
+double PlaneRater::Rate(const Position& plane) const {
+  // The same products and the same sum as Distance works out.
+  return PairAndSum(plane, side_, [&](unsigned from, unsigned to) {
+    const double dx2 = squares_[(from / kRanks) * kFiles + to / kRanks];
+    const double dy2 = squares_[(from % kRanks) * kFiles + to % kRanks];
+    return std::sqrt(dx2 + dy2);
   });
 }
 

@@ -27,19 +27,17 @@ Stretch StretchFor(Side side, double base);
 double RatePlane(const Position& plane, Side side, const Stretch& stretch);
 
 // Rates many planes of one side with one stretch, exactly as RatePlane does,
-// but works out each distance between a straggler's cell and a goal cell only
-// once (the candidates of one move share most of their pairs).
+// but squares each difference of stretched coordinates only once: a term is
+// then one lookup per axis and a square root, with no branch to mispredict.
 class PlaneRater {
  public:
-  PlaneRater(Side side, const Stretch& stretch) : side_(side), stretch_(stretch) {}
-  double Rate(const Position& plane);
+  PlaneRater(Side side, const Stretch& stretch);
+  double Rate(const Position& plane) const;
 
  private:
-  static constexpr int kGoalCells = 12;
   Side side_;
-  Stretch stretch_;
-  std::array<double, kCells * kGoalCells> distance_;  // by straggler cell, then goal cell
-  std::array<bool, kCells * kGoalCells> known_{};
+  // (S[a] - S[b])^2 for coordinates a, b = 1..8 at index (a - 1) * 8 + (b - 1).
+  std::array<double, kFiles * kFiles> squares_;
 };
 
 // Fills candidates[0 .. n - 1] (growing the vector, never shrinking it) and

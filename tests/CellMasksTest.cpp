@@ -110,8 +110,9 @@ TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
 }
 
 // One rater over many planes gives, bit for bit, what the plain rating gives
-// each plane alone, whatever it has remembered from the planes before.
-TEST(CellMasks, RaterRemembersDistancesWithoutChangingARating) {
+// each plane alone, whatever it has worked out in advance or for the planes
+// before.
+TEST(CellMasks, RaterGivesThePlainRatingBitForBit) {
   std::mt19937 rng(12);
   std::array<int, kCells> order{};
   for (int i = 0; i < kCells; ++i) order[i] = i;
