@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/ComputerPlayer.h"
 #include "game/Game.h"
 
@@ -15,9 +17,9 @@ void Collect(GameState& st, Side side) {
 
 // Rates every candidate, one coin per candidate drawn after its rating, and
 // takes the best: lower wins, an exact tie goes to the later one on heads.
-void RateAndChoose(GameState& st, Side side, const Stretch& stretch, RandomSource& rng) {
+template <typename Rater>
+void RateAndChoose(GameState& st, const Rater& rater, RandomSource& rng) {
   st.BestScore = 1e32;
-  PlaneRater rater(side, stretch);
   for (int k = 1; k <= st.CandCount; ++k) {
     st.Score = rater.Rate(st.Candidates[k - 1]);
     const bool coin = rng.Next() < 0.5;
@@ -35,6 +37,20 @@ void RateAndChoose(GameState& st, Side side, const Stretch& stretch, RandomSourc
   st.PieceNo = move.pieceNo;
 }
 
+// White's stretch is the same move after move (the weight base stays as a new
+// game sets it): its terms are worked out once, not for every move.
+const TermTable& WhiteTerms(double base) {
+  struct Kept {
+    double base;
+    TermTable table;
+  };
+  // One per thread: the simulator plays games on many threads at once.
+  thread_local std::optional<Kept> kept;
+  if (!kept || kept->base != base)
+    kept.emplace(Kept{base, TermTable(Side::White, StretchFor(Side::White, base))});
+  return kept->table;
+}
+
 }  // namespace
 
 void Game::CollectBlackMoves() { Collect(st, Side::Black); }
@@ -42,7 +58,7 @@ void Game::CollectBlackMoves() { Collect(st, Side::Black); }
 void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
   const double BlackBase = st.WeightBase + rng.Next() - 0.45;
-  RateAndChoose(st, Side::Black, StretchFor(Side::Black, BlackBase), rng);
+  RateAndChoose(st, PlaneRater(Side::Black, StretchFor(Side::Black, BlackBase)), rng);
 }
 
 bool Game::ChooseBlackMove() {
@@ -55,7 +71,7 @@ bool Game::ChooseBlackMove() {
 bool Game::ChooseWhiteMove() {
   Collect(st, Side::White);
   if (st.CandCount == 0) return false;
-  RateAndChoose(st, Side::White, StretchFor(Side::White, st.WeightBase), rng);
+  RateAndChoose(st, WhiteTerms(st.WeightBase), rng);
   return true;
 }
 

@@ -82,6 +82,30 @@ double PlaneRater::Rate(const Position& plane) const {
   });
 }
 
+namespace {
+
+// A goal cell's place among the twelve: three ranks per file.
+unsigned GoalSlot(Side side, unsigned to) {
+  const unsigned firstFile = side == Side::Black ? 0 : 4, firstRank = side == Side::Black ? 0 : 5;
+  return (to / kRanks - firstFile) * 3 + (to % kRanks - firstRank);
+}
+
+}  // namespace
+
+TermTable::TermTable(Side side, const Stretch& stretch) : side_(side) {
+  for (CellMask goal = side == Side::Black ? kBlackGoal : kWhiteGoal; goal != 0; goal &= goal - 1) {
+    const auto to = static_cast<unsigned>(std::countr_zero(goal));
+    for (unsigned from = 0; from < kCells; ++from)
+      terms_[from * kGoalCells + GoalSlot(side, to)] = Distance(stretch, from, to);
+  }
+}
+
+double TermTable::Rate(const Position& plane) const {
+  return PairAndSum(plane, side_, [&](unsigned from, unsigned to) {
+    return terms_[from * kGoalCells + GoalSlot(side_, to)];
+  });
+}
+
 int CollectCandidates(Position& board, Side side, std::vector<Position>& candidates) {
   const int first = side == Side::Black ? kFirstBlackPiece : 1;
   int count = 0;

@@ -40,6 +40,20 @@ class PlaneRater {
   std::array<double, kFiles * kFiles> squares_;
 };
 
+// Rates planes exactly as RatePlane does from every term of one side and
+// stretch, worked out in advance: for a stretch that many moves share, so that
+// a term is one lookup.
+class TermTable {
+ public:
+  TermTable(Side side, const Stretch& stretch);
+  double Rate(const Position& plane) const;
+
+ private:
+  static constexpr int kGoalCells = 12;
+  Side side_;
+  std::array<double, kCells * kGoalCells> terms_;  // by straggler cell, then goal cell
+};
+
 // Fills candidates[0 .. n - 1] (growing the vector, never shrinking it) and
 // returns n. The board ends as it began.
 int CollectCandidates(Position& board, Side side, std::vector<Position>& candidates);

@@ -111,7 +111,7 @@ TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
 
 // One rater over many planes gives, bit for bit, what the plain rating gives
 // each plane alone, whatever it has worked out in advance or for the planes
-// before.
+// before; so does a table of every term.
 TEST(CellMasks, RaterGivesThePlainRatingBitForBit) {
   std::mt19937 rng(12);
   std::array<int, kCells> order{};
@@ -119,7 +119,8 @@ TEST(CellMasks, RaterGivesThePlainRatingBitForBit) {
   for (const Side side : {Side::White, Side::Black}) {
     for (const double base : {1.0, 1.45, 1.5, 1.9999}) {
       const Stretch stretch = StretchFor(side, base);
-      PlaneRater rater(side, stretch);
+      const PlaneRater rater(side, stretch);
+      const TermTable table(side, stretch);
       for (int round = 0; round < 300; ++round) {
         std::shuffle(order.begin(), order.end(), rng);
         Position plane;
@@ -128,6 +129,8 @@ TEST(CellMasks, RaterGivesThePlainRatingBitForBit) {
         for (int n = 1; n <= pieces; ++n) plane.cells[order[n - 1]] = static_cast<Cell>(n);
         const double plain = RatePlane(plane, side, stretch);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(rater.Rate(plane)), std::bit_cast<std::uint64_t>(plain))
+            << ::testing::PrintToString(plane);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(table.Rate(plane)), std::bit_cast<std::uint64_t>(plain))
             << ::testing::PrintToString(plane);
       }
     }
