@@ -77,6 +77,10 @@ inline CellMask Above(const Position& p, Cell value) {
 inline CellMask Equal(const Position& p, Cell value) {
   return Where(p, [value](std::uint64_t w) { return Zero(w ^ Repeated(static_cast<std::uint8_t>(value))); });
 }
+// `low` 1..`high`, `high` up to 126.
+inline CellMask Between(const Position& p, Cell low, Cell high) {
+  return Where(p, [low, high](std::uint64_t w) { return AtLeast(w, low) & ~AtLeast(w, high + 1); });
+}
 inline CellMask Negatives(const Position& p) { return Where(p, Negative); }
 
 }  // namespace cellbytes
@@ -103,6 +107,13 @@ inline CellMask Equal(const Position& p, Cell value) {
   const __m128i v = _mm_set1_epi8(value);
   return Where(p, [v](__m128i c) { return _mm_cmpeq_epi8(c, v); });
 }
+inline CellMask Between(const Position& p, Cell low, Cell high) {
+  const __m128i below = _mm_set1_epi8(static_cast<char>(low - 1)),
+                above = _mm_set1_epi8(static_cast<char>(high + 1));
+  return Where(p, [below, above](__m128i c) {
+    return _mm_and_si128(_mm_cmpgt_epi8(c, below), _mm_cmpgt_epi8(above, c));
+  });
+}
 inline CellMask Negatives(const Position& p) {
   return Where(p, [](__m128i c) { return _mm_cmplt_epi8(c, _mm_setzero_si128()); });
 }
@@ -113,15 +124,20 @@ namespace cellscan = cellvectors;
 namespace cellscan = cellbytes;
 #endif
 
-// The cells whose value is above `value` (0..126), equal to it, or negative.
+// The cells whose value is above `value` (0..126), equal to it, or negative;
+// or from `low` to `high` (1 <= low <= high <= 126).
 inline CellMask CellsAbove(const Position& p, Cell value) { return cellscan::Above(p, value); }
 inline CellMask CellsEqual(const Position& p, Cell value) { return cellscan::Equal(p, value); }
+inline CellMask CellsBetween(const Position& p, Cell low, Cell high) {
+  return cellscan::Between(p, low, high);
+}
 
 inline CellMask EmptyCells(const Position& p) { return CellsEqual(p, kEmpty); }
 inline CellMask MarkedCells(const Position& p) { return cellscan::Negatives(p); }
 inline CellMask PieceCells(const Position& p) { return CellsAbove(p, 0); }
 inline CellMask BlackCells(const Position& p) { return CellsAbove(p, kLastWhitePiece); }
-inline CellMask WhiteCells(const Position& p) { return PieceCells(p) & ~BlackCells(p); }
+// In one scan: the computer rates White's candidates by it.
+inline CellMask WhiteCells(const Position& p) { return CellsBetween(p, 1, kLastWhitePiece); }
 
 // Rank-major to file-major and back (a transpose of the 8 x 8 bit matrix).
 constexpr CellMask Transposed(CellMask m) {

@@ -71,6 +71,12 @@ TEST(CellMasks, AgreeWithAPlainScan) {
       {"bytes: equal -16", [](const Position& p) { return cellbytes::Equal(p, -16); },
        [](int v) { return v == -16; }},
       {"bytes: negative", cellbytes::Negatives, [](int v) { return v < 0; }},
+      {"bytes: between 1 and 12", [](const Position& p) { return cellbytes::Between(p, 1, 12); },
+       [](int v) { return v >= 1 && v <= 12; }},
+      {"bytes: between 13 and 126", [](const Position& p) { return cellbytes::Between(p, 13, 126); },
+       [](int v) { return v >= 13 && v <= 126; }},
+      {"between 5 and 5", [](const Position& p) { return CellsBetween(p, 5, 5); },
+       [](int v) { return v == 5; }},
   };
   const auto boards = SampleBoards();
   for (const auto& c : cases) {
