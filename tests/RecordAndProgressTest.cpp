@@ -66,7 +66,7 @@ TEST_F(GameFixture, ShortGameRecordAndLabelsByteForByte) {
 TEST_F(GameFixture, JumpChainIsRecordedByStartAndDestination) {
   // White's fifth move: c1 over c2, d3 and e4, landing on c3, e3 and e5.
   win.opponentTicked = false;
-  Setup(With({{"c1", 1}, {"c2", 13}, {"d3", 14}, {"e4", 15}}), true, 4, 4);
+  StartFrom(With({{"c1", 1}, {"c2", 13}, {"d3", 14}, {"e4", 15}}), true, 4, 4);
   const int before = st.WhitesProgress;
   Move("c1", "e5");
   EXPECT_EQ(win.record, " Whites 5: c1-e5\r\n");

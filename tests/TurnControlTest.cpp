@@ -53,7 +53,7 @@ TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     win.opponentTicked = false;
-    Setup(FromPicture(*c.picture), c.whitesTurn, c.whitesMoves, c.blacksMoves);
+    StartFrom(FromPicture(*c.picture), c.whitesTurn, c.whitesMoves, c.blacksMoves);
     win.record = " earlier lines\r\n";
     win.beeps = 0;
     Move(c.from, c.to);
@@ -79,7 +79,7 @@ TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
 
 TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
   // White's last piece steps home; Black then needs several moves in a row.
-  Setup(FromPicture({". . . W . W W W",  //
+  StartFrom(FromPicture({". . . W . W W W",  //
                      ". . . . W W W W",  //
                      ". . . . W W W W",  //
                      ". . . . . . . .",  //
@@ -100,7 +100,7 @@ TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
 }
 
 TEST_F(GameFixture, AfterBlackHasFinishedWhiteMovesAlone) {
-  Setup(FromPicture({". . . . . W W W",  //
+  StartFrom(FromPicture({". . . . . W W W",  //
                      ". . . . W W W W",  //
                      ". . W . W W W W",  //
                      ". . . . . . . .",  //
@@ -147,7 +147,7 @@ TEST_F(GameFixture, BlackWithoutAMoveAfterWhitesMoveWaitsForThePlayer) {
   // White's last wall piece steps into place on h7 and shuts Black in.
   Position p = FromPicture(testing::kBlackWalledIn);
   std::swap(At(p, "h7"), At(p, "h8"));
-  Setup(p, true, 10, 10);
+  StartFrom(p, true, 10, 10);
   Move("h8", "h7");
   EXPECT_EQ(win.record, " Whites 11: h8-h7\r\n");
   EXPECT_FALSE(st.WhitesTurn);
@@ -175,7 +175,7 @@ TEST_F(GameFixture, HintWithoutAWhiteMoveOnlyBeeps) {
                                      "B . . . . . . .",  //
                                      "B . . . . . . .",  //
                                      ". . . . . . . ."});
-  Setup(shut, true, 5, 5);
+  StartFrom(shut, true, 5, 5);
   game.comHint_Click();
   EXPECT_EQ(win.record, "");
   EXPECT_EQ(st.Board, shut);
@@ -187,7 +187,7 @@ TEST_F(GameFixture, HintWithoutAWhiteMoveOnlyBeeps) {
 TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
   // A Black piece shut in on g8 by White pieces already home: neither side can
   // ever finish, and both computer players shuffle for ever.
-  Setup(FromPicture({". . . . W W B W",  //
+  StartFrom(FromPicture({". . . . W W B W",  //
                      ". . . . W W W W",  //
                      ". . . . W W W W",  //
                      ". . . . . . . .",  //

@@ -35,7 +35,7 @@ struct GameFixture : ::testing::Test {
   }
 
   // A running game in `board`, counters as its pieces give them.
-  void Setup(const Position& board, bool whitesTurn, int whitesMoves, int blacksMoves) {
+  void StartFrom(const Position& board, bool whitesTurn, int whitesMoves, int blacksMoves) {
     game.Form_Load();
     st.Board = board;
     st.WhitesTurn = whitesTurn;
