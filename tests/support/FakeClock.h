@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "game/Clock.h"
@@ -32,6 +33,16 @@ class FakeClock : public Clock {
     double t = 0;
     for (double s : naps) t += s;
     return t;
+  }
+};
+
+// A fake clock that lets a test act or look while the game waits.
+class WatchedClock : public FakeClock {
+ public:
+  std::function<void()> onNap;
+  void Nap(double seconds) override {
+    FakeClock::Nap(seconds);
+    if (onNap) onNap();
   }
 };
 

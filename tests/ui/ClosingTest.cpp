@@ -13,13 +13,6 @@ using namespace kelvora::testing;
 
 namespace {
 
-struct WatchedClock : FakeClock {
-  std::function<void()> onNap;
-  void Nap(double seconds) override {
-    FakeClock::Nap(seconds);
-    if (onNap) onNap();
-  }
-};
 
 void Soon(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 

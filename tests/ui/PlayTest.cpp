@@ -15,14 +15,6 @@ using namespace kelvora::testing;
 
 namespace {
 
-// A fake clock that lets the test look at the window while the game waits.
-struct WatchedClock : FakeClock {
-  std::function<void()> onNap;
-  void Nap(double seconds) override {
-    FakeClock::Nap(seconds);
-    if (onNap) onNap();
-  }
-};
 
 void CheckFinishedRecord(WindowUnderTest& t) {
   const GameState& st = t.st();
