@@ -13,7 +13,6 @@ using namespace kelvora::testing;
 
 namespace {
 
-
 void Soon(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
 // Asks the window to close as a person would: the request waits in the queue.

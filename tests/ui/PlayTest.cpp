@@ -15,7 +15,6 @@ using namespace kelvora::testing;
 
 namespace {
 
-
 void CheckFinishedRecord(WindowUnderTest& t) {
   const GameState& st = t.st();
   QVERIFY(st.GameOver);
