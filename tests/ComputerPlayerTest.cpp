@@ -33,7 +33,8 @@ std::vector<Rated> RateAll(Position board, Side side, double base) {
   const int n = CollectCandidates(board, side, planes);
   const Stretch s = StretchFor(side, base);
   std::vector<Rated> out;
-  for (int k = 0; k < n; ++k) out.push_back({MoveName(MoveBetween(board, planes[k])), RatePlane(planes[k], side, s)});
+  for (int k = 0; k < n; ++k)
+    out.push_back({MoveName(MoveBetween(board, planes[k])), RatePlane(planes[k], side, s)});
   return out;
 }
 
@@ -75,11 +76,8 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   // e7-e5 for every base above 1.0, through the real chooser.
   for (double r : {1e-9, 0.01, 0.25, 0.5, 0.75, 0.999999}) {
     SCOPED_TRACE(r);
-    GameState st;
-    testing::FakeWindow win;
-    testing::FakeClock clock;
-    testing::ScriptedRandom rng;
-    Game game(st, win, clock, rng);
+    testing::WiredGame wired;
+    auto& [st, win, clock, rng, game] = wired;
     st.Board = afterD4;
     rng.script = {r};
     ASSERT_TRUE(game.ChooseBlackMove());

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/Game.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
+#include "support/GameFixture.h"
 #include "support/Positions.h"
-#include "support/ScriptedRandom.h"
 
 namespace kelvora {
 namespace {
@@ -31,11 +29,8 @@ TEST(MoveCheck, AcceptsReachableCellsAndRefusesOthers) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.to);
-    GameState st;
-    testing::FakeWindow win;
-    testing::FakeClock clock;
-    testing::ScriptedRandom rng;
-    Game game(st, win, clock, rng);
+    testing::WiredGame wired;
+    auto& [st, win, clock, rng, game] = wired;
     st.Board = board;
     st.PieceNo = 1;
     st.ClickedNo = r.clickedNo;
@@ -57,11 +52,8 @@ TEST(MoveCheck, AcceptsReachableCellsAndRefusesOthers) {
 }
 
 TEST(MoveCheck, EraseMovesClearsOnlyMarks) {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  testing::ScriptedRandom rng;
-  Game game(st, win, clock, rng);
+  testing::WiredGame wired;
+  auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   game.EraseMoves();
   EXPECT_EQ(st.Board, StartPosition());

@@ -9,12 +9,10 @@
 
 #include "game/Game.h"
 #include "game/Reachability.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
+#include "support/GameFixture.h"
 #include "support/LongChains.h"
 #include "support/Positions.h"
 #include "support/ReferenceReach.h"
-#include "support/ScriptedRandom.h"
 
 namespace kelvora {
 namespace {
@@ -67,7 +65,11 @@ TEST(Reachability, MarksOfKnownPositions) {
        1,
        {{"b3", kStepMark}, {"c2", kStepMark}, {"d3", kStepMark}, {"c5", -1}, {"c7", -2}, {"e5", -2}},
        2},
-      {"a1 corner: only up and right", With({{"a1", 13}, {"a2", 1}, {"b1", 2}}), 13, {{"a3", -1}, {"c1", -1}}, 1},
+      {"a1 corner: only up and right",
+       With({{"a1", 13}, {"a2", 1}, {"b1", 2}}),
+       13,
+       {{"a3", -1}, {"c1", -1}},
+       1},
       {"walled in on the edge, landing off the board",
        With({{"h7", 5}, {"h8", 6}, {"g7", 17}, {"f7", 19}, {"h6", 18}, {"h5", 20}}),
        5,
@@ -160,11 +162,8 @@ TEST(Reachability, AgreesWithPlainSearchOnRandomPositions) {
 }
 
 TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  testing::ScriptedRandom rng;
-  Game game(st, win, clock, rng);
+  testing::WiredGame wired;
+  auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   st.CellX = 4;
   st.CellY = 2;

@@ -15,13 +15,16 @@
 
 namespace kelvora::testing {
 
-struct GameFixture : ::testing::Test {
+// A game and its fakes, fresh for each row of a table of cases.
+struct WiredGame {
   GameState st;
   FakeWindow win;
   FakeClock clock;
   ScriptedRandom rng;
   Game game{st, win, clock, rng};
+};
 
+struct GameFixture : ::testing::Test, WiredGame {
   // Press and release at the centre of a cell, in twips from the board's corner.
   void Click(std::string_view cell, int button = 1) {
     auto [x, y] = CellAt(cell);
