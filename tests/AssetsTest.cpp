@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -354,30 +353,6 @@ TEST(WindowIcon, ShowsWhiteTopLeftAndBottomRightBlackElsewhereOnATransparentGrou
   const QByteArray svg = readBytes("icons/hicolor/scalable/apps/org.kelvora.Kelvora.svg");
   EXPECT_TRUE(svg.startsWith("<?xml")) << "the scalable icon is there";
   EXPECT_TRUE(svg.contains("<svg"));
-}
-
-TEST(ResourceList, ListsEveryPictureUnderItsOwnName) {
-  const QString qrc = QString::fromUtf8(readBytes("assets.qrc"));
-  EXPECT_TRUE(qrc.contains(R"(<qresource prefix="/">)"));
-  std::set<std::string> listed;
-  const QRegularExpression entry(R"re(<file alias="([^"]+)">([^<]+)</file>)re");
-  for (auto it = entry.globalMatch(qrc); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    EXPECT_EQ(m.captured(1), m.captured(2));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(pathOf(m.captured(2).toStdString()))))
-        << m.captured(2).toStdString();
-    listed.insert(m.captured(1).toStdString());
-  }
-  const std::set<std::string> expected{
-      "board.jpg", "board@2x.jpg", "white.ico", "black.ico", "white-selected.ico", "black-selected.ico",
-      "white@2x.png", "black@2x.png", "white-selected@2x.png", "black-selected@2x.png", "kelvora.ico",
-      // The window icon's other sizes, from the installed set.
-      "icons/hicolor/16x16/apps/org.kelvora.Kelvora.png", "icons/hicolor/22x22/apps/org.kelvora.Kelvora.png",
-      "icons/hicolor/24x24/apps/org.kelvora.Kelvora.png", "icons/hicolor/48x48/apps/org.kelvora.Kelvora.png",
-      "icons/hicolor/64x64/apps/org.kelvora.Kelvora.png",
-      "icons/hicolor/128x128/apps/org.kelvora.Kelvora.png",
-      "icons/hicolor/256x256/apps/org.kelvora.Kelvora.png"};
-  EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <QGuiApplication>
 
-namespace kelvora::identity {
+#include "ui/Version.h"
 
-const char* Version() { return KELVORA_VERSION; }
+namespace kelvora::identity {
 
 void SetApplicationIdentity() {
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-  QCoreApplication::setApplicationVersion(QString::fromLatin1(Version()));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }
 

@@ -5,14 +5,6 @@
 #include <QString>
 #include <cmath>
 
-// The resources live in a static library; this keeps the linker from dropping them.
-static void InitialiseAssetResources() {
-  static bool initialised = false;
-  if (initialised) return;
-  Q_INIT_RESOURCE(assets);
-  initialised = true;
-}
-
 namespace kelvora {
 
 namespace {
@@ -37,7 +29,6 @@ QPixmap Load(const char* name, const char* doubleName, int logicalSide, qreal ra
 }  // namespace
 
 Pictures LoadPictures(qreal devicePixelRatio) {
-  InitialiseAssetResources();
   const qreal ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
   Pictures p;
   p.devicePixelRatio = ratio;
@@ -50,7 +41,6 @@ Pictures LoadPictures(qreal devicePixelRatio) {
 }
 
 QIcon WindowIcon() {
-  InitialiseAssetResources();
   QIcon icon(QStringLiteral(":/kelvora.ico"));
   for (int side : kIconSizes)
     icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kelvora.Kelvora.png").arg(side),

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "ui/Identity.h"
+#include "ui/Version.h"
 
 using namespace kelvora;
 
@@ -46,7 +47,7 @@ class IdentityTest : public QObject {
     const QString metainfo = Read(packaging + QLatin1Char('/') + id + QStringLiteral(".metainfo.xml"));
     QVERIFY(metainfo.contains(QStringLiteral("<id>%1</id>").arg(id)));
     QVERIFY(metainfo.contains(QStringLiteral(">%1.desktop</launchable>").arg(id)));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(KELVORA_PROJECT_VERSION));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(kVersion));
     QVERIFY(metainfo.contains(
         QStringLiteral("<release version=\"%1\"").arg(QCoreApplication::applicationVersion())));
   }

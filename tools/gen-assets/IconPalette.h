@@ -4,15 +4,14 @@
 //
 // A pixel is opaque when at least half of it is covered. Palette index 0 is
 // black: transparent pixels carry it under their mask bit, so the picture
-// also shows right where the mask is applied by AND and XOR. `fixedColours`
-// (the selection red) come next, unchanged. The remaining entries are chosen
-// by k-means over the opaque pixels (identical colours merged, weighing the
-// square root of their count), started from evenly spaced brightness
-// quantiles, so a picture always gives the same palette; opaque pixels then
-// take their nearest palette colour.
+// also shows right where the mask is applied by AND and XOR. The other 15
+// entries are libimagequant's choice for the opaque pixels, `fixedColours`
+// (the selection red) among them unchanged; no dithering, which would only
+// speckle a 32-pixel picture.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +34,7 @@ struct IndexedPicture {
   std::vector<bool> transparent;      // the mask, same layout
 };
 
-IndexedPicture toIndexedPicture(const Raster& picture, std::span<const Rgb8> fixedColours);
+// Empty when the quantizer fails.
+std::optional<IndexedPicture> toIndexedPicture(const Raster& picture, std::span<const Rgb8> fixedColours);
 
 }  // namespace kelvora::assets

@@ -4,14 +4,17 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QString>
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdlib>
 #include <fstream>
 
-#include "JpegFile.h"
+#include <jpeglib.h>
 
 namespace kelvora::assets {
 
 namespace {
 
+constexpr int kDotsPerInch = 96;
 constexpr int kDotsPerMetre = 3780;  // 96 dots per inch
 
 QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
@@ -34,7 +37,48 @@ QImage toQImage(const Raster& picture, QImage::Format format) {
 }  // namespace
 
 bool writeJpeg(const Raster& picture, const std::filesystem::path& file) {
-  return writeBytes(encodeBaselineJpeg(picture, kJpegQuality), file);
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);  // on an error libjpeg prints it and ends the generator
+  jpeg_create_compress(&jpeg);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &buffer, &size);
+  jpeg.image_width = static_cast<JDIMENSION>(picture.width);
+  jpeg.image_height = static_cast<JDIMENSION>(picture.height);
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);  // baseline, Huffman-coded, YCbCr, a JFIF 1.01 marker
+  jpeg_set_quality(&jpeg, kJpegQuality, TRUE);
+  for (int c = 0; c < jpeg.num_components; ++c) {
+    jpeg.comp_info[c].h_samp_factor = 1;  // 4:4:4: no colour bleeds across the edges of the squares
+    jpeg.comp_info[c].v_samp_factor = 1;
+  }
+  jpeg.dct_method = JDCT_ISLOW;  // the integer transform: the same bytes on every machine
+  jpeg.optimize_coding = TRUE;   // Huffman tables fitted to the picture; still baseline
+  jpeg.density_unit = 1;         // dots per inch
+  jpeg.X_density = kDotsPerInch;
+  jpeg.Y_density = kDotsPerInch;
+
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width) * 3);
+  while (jpeg.next_scanline < jpeg.image_height) {
+    const int y = static_cast<int>(jpeg.next_scanline);
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgba& p = picture.at(x, y);
+      const auto at = static_cast<std::size_t>(x) * 3;
+      row[at] = toByte(p.r);
+      row[at + 1] = toByte(p.g);
+      row[at + 2] = toByte(p.b);
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&jpeg, rows, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  const std::vector<std::uint8_t> bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&jpeg);
+  std::free(buffer);
+  return writeBytes(bytes, file);
 }
 
 bool writePng(const Raster& picture, const std::filesystem::path& file) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writing the drawn pictures as files (PNG through Qt's encoder, JPEG through
-// our own), and reading a written file back through Qt's decoders to check
-// what it really holds. Every writer reports failure by returning false.
+// libjpeg, since Qt's writer cannot be told to keep the colour at full
+// resolution), and reading a written file back through Qt's decoders to
+// check what it really holds. Every writer reports failure by returning false.
 
 #include <cstdint>
 #include <filesystem>

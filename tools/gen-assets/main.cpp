@@ -6,7 +6,6 @@
 //   white@2x.png, ... *-selected@2x.png     the same at 64 x 64 with alpha
 //   kelvora.ico                             the window icon, 32 x 32, 16 colours
 //   icons/hicolor/...                       the desktop icon at every size
-//   assets.qrc                              the resource list for the window
 //
 // Nothing here is random at run time: two runs write the same bytes.
 
@@ -14,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,16 +78,35 @@ Raster drawPiecePicture(const PiecePicture& piece, int scale) {
   return picture;
 }
 
-void printPalette(const char* name, const IndexedPicture& picture) {
-  std::printf("%-24s palette:", name);
+// The palette, and how close the 16 colours come to the drawing's opaque pixels.
+void reportIco(const char* name, const Raster& drawn, const IndexedPicture& picture) {
+  double squaredError = 0;
+  int opaque = 0;
+  for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+    if (picture.transparent[i]) continue;
+    const Rgba& a = drawn.pixels[i];
+    const Rgb8& b = picture.palette[picture.indices[i]];
+    for (auto [x, y] : {std::pair{a.r, b.r}, std::pair{a.g, b.g}, std::pair{a.b, b.b}}) {
+      const double d = toByte(x) - y;
+      squaredError += d * d;
+    }
+    ++opaque;
+  }
+  const double rms = std::sqrt(squaredError / (3.0 * opaque));
+  std::printf("%-24s %.1f dB from the drawing, palette:", name, 20.0 * std::log10(255.0 / rms));
   for (const Rgb8& c : picture.palette) std::printf(" %02x%02x%02x", c.r, c.g, c.b);
   std::printf("\n");
 }
 
 void writeIco(Output& out, const fs::path& relative, const Raster& picture, std::span<const Rgb8> fixed) {
-  const IndexedPicture indexed = toIndexedPicture(picture, fixed);
-  printPalette(relative.c_str(), indexed);
-  out.check(writeBytes(encodeIco(indexed), out / relative), relative);
+  const std::optional<IndexedPicture> indexed = toIndexedPicture(picture, fixed);
+  if (!indexed) {
+    std::fprintf(stderr, "gen-assets: libimagequant found no palette for %s\n", relative.c_str());
+    out.check(false, relative);
+    return;
+  }
+  reportIco(relative.c_str(), picture, *indexed);
+  out.check(writeBytes(encodeIco(*indexed), out / relative), relative);
 }
 
 // Reads a board back through Qt's decoder: how close it is to the drawing,
@@ -152,23 +171,6 @@ void writeIcons(Output& out) {
   out.check(writeText(appIconSvg(), out / svg), svg);
 }
 
-void writeResourceList(Output& out) {
-  std::string qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-  std::vector<std::string> files{"board.jpg", "board@2x.jpg"};
-  for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + ".ico");
-  for (const PiecePicture& piece : kPiecePictures) files.push_back(std::string(piece.name) + "@2x.png");
-  files.push_back("kelvora.ico");
-  // The window icon in every other desktop size, so that title bars and task
-  // lists at any scale get a sharp one; 32 px is the 16-colour icon itself.
-  for (int size : kDesktopIconSizes)
-    if (size != kWindowIconSide)
-      files.push_back("icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
-                      kDesktopIconName + ".png");
-  for (const std::string& f : files) qrc += "    <file alias=\"" + f + "\">" + f + "</file>\n";
-  qrc += "  </qresource>\n</RCC>\n";
-  out.check(writeText(qrc, out / "assets.qrc"), "assets.qrc");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +184,5 @@ int main(int argc, char** argv) {
   writeBoards(out);
   writePieces(out);
   writeIcons(out);
-  writeResourceList(out);
   return out.failed() ? 1 : 0;
 }
