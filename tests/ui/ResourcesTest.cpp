@@ -21,9 +21,17 @@ class ResourcesTest : public QObject {
 
  private slots:
   void holdEveryPictureOfAssetsUnderItsOwnName() {
-    std::set<QString> expected{
-        "board.jpg", "board@2x.jpg", "white.ico", "black.ico", "white-selected.ico", "black-selected.ico",
-        "white@2x.png", "black@2x.png", "white-selected@2x.png", "black-selected@2x.png", "kelvora.ico"};
+    std::set<QString> expected{"board.jpg",
+                               "board@2x.jpg",
+                               "white.ico",
+                               "black.ico",
+                               "white-selected.ico",
+                               "black-selected.ico",
+                               "white@2x.png",
+                               "black@2x.png",
+                               "white-selected@2x.png",
+                               "black-selected@2x.png",
+                               "kelvora.ico"};
     // The window icon's other sizes, from the installed set.
     for (int side : {16, 22, 24, 48, 64, 128, 256})
       expected.insert(QStringLiteral("icons/hicolor/%1x%1/apps/org.kelvora.Kelvora.png").arg(side));

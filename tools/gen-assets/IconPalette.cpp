@@ -36,7 +36,8 @@ std::optional<IndexedPicture> toIndexedPicture(const Raster& picture, std::span<
   }
 
   const LiqPtr<liq_attr> attr(liq_attr_create());
-  if (!attr || liq_set_max_colors(attr.get(), kIconColours) != LIQ_OK || liq_set_speed(attr.get(), 1) != LIQ_OK)
+  if (!attr || liq_set_max_colors(attr.get(), kIconColours) != LIQ_OK ||
+      liq_set_speed(attr.get(), 1) != LIQ_OK)
     return std::nullopt;
   const LiqPtr<liq_image> image(
       liq_image_create_rgba(attr.get(), pixels.data(), picture.width, picture.height, 0.0));

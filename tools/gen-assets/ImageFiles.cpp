@@ -4,11 +4,14 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QString>
-#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+// jpeglib.h expects FILE and size_t to be declared before it.
+// clang-format off
 #include <jpeglib.h>
+// clang-format on
 
 namespace kelvora::assets {
 
