@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up, memory and processor use of the window, against a bare Qt window
 # and one with a line of text, measured the same way in the same run. Needs
-# an X display (e.g. Xvfb :99).
-#   DISPLAY=:99 tools/window-measure/measure.sh build-dir [runs]
+# an X display (e.g. Xvfb :99). With a second build folder, its program is
+# started in the same rounds too ("other"), to compare two versions side by side.
+#   DISPLAY=:99 tools/window-measure/measure.sh build-dir [runs [other-build-dir]]
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-15}
+other=${3:-}
 game="$build/ui/kelvora"
 baseline="$build/tools/window-measure/qt-baseline"
 
@@ -22,14 +24,19 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -A times memory
 declare -A command=([game]="$game" [bare]="$baseline" [label]="$baseline --label")
+names=(game bare label)
+if [ -n "$other" ]; then
+  command[other]="$other/ui/kelvora"
+  names=(game other bare label)
+fi
 for ((i = 0; i < runs; i++)); do
-  for name in game bare label; do  # interleaved, so that all see the same machine
+  for name in "${names[@]}"; do  # interleaved, so that all see the same machine
     read -r us kb < <(start_once ${command[$name]})
     times[$name]+="$us"$'\n'
     memory[$name]+="$kb"$'\n'
   done
 done
-for name in game bare label; do
+for name in "${names[@]}"; do
   t=$(printf '%s' "${times[$name]}" | median)
   m=$(printf '%s' "${memory[$name]}" | median)
   awk -v n="$name" -v t="$t" -v m="$m" -v r="$runs" \
