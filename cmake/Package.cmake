@@ -16,6 +16,10 @@ move; nothing is captured. The side that needs fewer moves wins.
 Play White against the computer or move both sides yourself; the computer
 can also give a hint or play the whole game.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Everything but the component "program" (bin/kelvora): the package has the
+# program in /usr/games instead (Install.cmake).
+set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} Unspecified /
+                                 ${PROJECT_BINARY_DIR} ${PROJECT_NAME} debian /)
 set(CPACK_STRIP_FILES ON)
 # Directories and control files get fixed modes, whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -29,5 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # so they are named here (the record box's "Courier New" is Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's Wayland platform, so that the game runs natively in a Wayland session
+# (without it Qt falls back to X11 through Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)
