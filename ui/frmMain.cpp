@@ -19,6 +19,7 @@
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
 #include "ui/CheckBoxStyle.h"
+#include "ui/CompositorFlush.h"
 #include "ui/CoordinateStrip.h"
 #include "ui/Descriptions.h"
 #include "ui/Fonts.h"
@@ -279,9 +280,11 @@ void frmMain::MoveImage(int n, int leftTwips, int topTwips) {
   QLabel* img = imgD_[n];
   const QRect before = img->geometry();
   img->move(layout::PixelsFromTwips(leftTwips), layout::PixelsFromTwips(topTwips));
-  // Draw the hop now: the game may pause next without returning to the event
-  // loop, and the player must see every landing cell of a chain.
+  // Draw the hop now and hand it to the compositor: the game may pause next
+  // without returning to the event loop, and the player must see every
+  // landing cell of a chain.
   repaint(QRegion(before) + QRegion(img->geometry()));
+  FlushToCompositor();
 }
 
 void frmMain::CopyPicture(int n, int fromImage) {
