@@ -32,7 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from dpkg-shlibdeps; the fonts are loaded by name,
 # so they are named here (the record box's "Courier New" is Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The window reaches the Wayland connection through Qt's platform interface,
+# which is not bound by Qt's compatibility promise: the package wants the very
+# Qt it was built with, as Debian's packages that use it do.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-base-abi (= ${Qt6Core_VERSION})")
 # Qt's Wayland platform, so that the game runs natively in a Wayland session
 # (without it Qt falls back to X11 through Xwayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
