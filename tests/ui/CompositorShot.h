@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ inline QImage CompositorShot() {
 }
 
 // Where `part` stands in `whole`, pixel for pixel, if anywhere.
-inline std::optional<QPoint> Find(const QImage& whole, const QImage& part) {
+inline std::optional<QPoint> WhereShown(const QImage& whole, const QImage& part) {
   const QPoint probe(part.width() / 2, part.height() / 2);
   for (int y = 0; y + part.height() <= whole.height(); ++y)
     for (int x = 0; x + part.width() <= whole.width(); ++x) {

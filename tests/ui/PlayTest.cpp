@@ -161,7 +161,7 @@ class PlayTest : public QObject {
     WatchedClock clock;
     WindowUnderTest t(&clock);
     const GameState& st = t.st();
-    const bool wayland = QGuiApplication::platformName() == QStringLiteral("wayland");
+    const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
     QPoint windowAt;  // the client area's place in the compositor's output
     int mostShots = 0;
     if (wayland) {
@@ -171,7 +171,7 @@ class PlayTest : public QObject {
       std::optional<QPoint> found;
       for (int tries = 0; tries < 40 && !found; ++tries) {
         QTest::qWait(50);
-        found = Find(CompositorShot(), client);
+        found = WhereShown(CompositorShot(), client);
       }
       QVERIFY2(found, "the compositor never showed the window (is it Weston, started with --debug?)");
       windowAt = *found;
