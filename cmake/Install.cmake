@@ -17,9 +17,25 @@ if(kelvora_release_at EQUAL -1)
 endif()
 
 # The program links only system libraries; the $ORIGIN search path that Qt's
-# project set-up gives it would only be noise in /usr/bin.
+# project set-up gives it would only be noise in /usr/bin or /usr/games.
 set_property(TARGET kelvora PROPERTY INSTALL_RPATH "")
-install(TARGETS kelvora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A position-independent executable, whatever the compiler's default.
+include(CheckPIESupported)
+check_pie_supported()
+set_property(TARGET kelvora PROPERTY POSITION_INDEPENDENT_CODE ON)
+# `cmake --install` puts the program into bin/ as usual. The Debian package
+# leaves that component out and takes the component "debian" instead: the
+# program in /usr/games, where Debian keeps its games, and lintian's notes on
+# the package (Package.cmake picks the components).
+install(TARGETS kelvora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS kelvora RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
+# Stripped as Debian strips its programs: also without the compilers' notes.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/kelvora\" COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${kelvora_packaging_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME kelvora COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${kelvora_packaging_dir}/${KELVORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${kelvora_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

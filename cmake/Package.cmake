@@ -16,6 +16,10 @@ move; nothing is captured. The side that needs fewer moves wins.
 Play White against the computer or move both sides yourself; the computer
 can also give a hint or play the whole game.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Everything but the component "program" (bin/kelvora): the package has the
+# program in /usr/games instead (Install.cmake).
+set(CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} Unspecified /
+                                 ${PROJECT_BINARY_DIR} ${PROJECT_NAME} debian /)
 set(CPACK_STRIP_FILES ON)
 # Directories and control files get fixed modes, whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -28,6 +32,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from dpkg-shlibdeps; the fonts are loaded by name,
 # so they are named here (the record box's "Courier New" is Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The window reaches the Wayland connection through Qt's platform interface,
+# which is not bound by Qt's compatibility promise: the package wants the very
+# Qt it was built with, as Debian's packages that use it do.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-base-abi (= ${Qt6Core_VERSION})")
+# Qt's Wayland platform, so that the game runs natively in a Wayland session
+# (without it Qt falls back to X11 through Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -19,6 +19,7 @@
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
 #include "ui/CheckBoxStyle.h"
+#include "ui/CompositorFlush.h"
 #include "ui/CoordinateStrip.h"
 #include "ui/Descriptions.h"
 #include "ui/Fonts.h"
@@ -279,9 +280,11 @@ void frmMain::MoveImage(int n, int leftTwips, int topTwips) {
   QLabel* img = imgD_[n];
   const QRect before = img->geometry();
   img->move(layout::PixelsFromTwips(leftTwips), layout::PixelsFromTwips(topTwips));
-  // Draw the hop now: the game may pause next without returning to the event
-  // loop, and the player must see every landing cell of a chain.
+  // Draw the hop now and hand it to the compositor: the game may pause next
+  // without returning to the event loop, and the player must see every
+  // landing cell of a chain.
   repaint(QRegion(before) + QRegion(img->geometry()));
+  FlushToCompositor();
 }
 
 void frmMain::CopyPicture(int n, int fromImage) {
@@ -297,6 +300,7 @@ void frmMain::Beep() {
 
 int frmMain::RunModal(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);  // "<Restart Game>" is text, not a tag
+  box.setFont(font());  // a window of its own gets the desktop's font, not the game window's
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // words only, no pictures
   QMessageBox* outer = std::exchange(openBox_, &box);
   const int answer = box.exec();

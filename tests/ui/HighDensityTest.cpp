@@ -16,6 +16,7 @@
 
 #include "Ink.h"
 #include "WindowHarness.h"
+#include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -75,7 +76,6 @@ QImage Shot(frmMain& w) {
   shot.setDevicePixelRatio(1.0);
   return shot;
 }
-
 
 }  // namespace
 
@@ -196,6 +196,58 @@ class HighDensityTest : public QObject {
     // And the move from there lands on the cell above, in logical pixels.
     t.Click(cell.toStdString().substr(0, 1) + "4");
     QCOMPARE(t.Image(piece)->geometry(), QRect(40 * x - 5, 355 - 40 * 4, 32, 32));
+  }
+
+  // A message box is a window of its own, which would get the desktop's font;
+  // it speaks in the game window's, and its text still fits at every scale.
+  void aBoxSpeaksInTheWindowsFont_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Black is the computer's")
+        << QStringLiteral("Only your computer can move black draughts !");
+    QTest::newRow("not your turn") << QStringLiteral("It is not your turn or it is not your draught !");
+    QTest::newRow("game over") << QStringLiteral("Game over. Click <Restart Game>.");
+    QTest::newRow("new game") << QStringLiteral("Are you sure you want to begin a new game ?");
+  }
+  void aBoxSpeaksInTheWindowsFont() {
+    QFETCH(QString, text);
+    WindowUnderTest t;
+    MessageBoxAnswerer boxes;
+    QStringList wrong;
+    QRect textShown, textNeeds, screen;
+    boxes.onOpen = [&](QMessageBox& box) {
+      const QFont windowFont = t.w().font();
+      for (QWidget* part : box.findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(part) != nullptr || qobject_cast<QAbstractButton*>(part) != nullptr) &&
+            part->font() != windowFont)
+          wrong << part->metaObject()->className() + QStringLiteral(" ") + part->objectName();
+      if (box.font() != windowFont) wrong << QStringLiteral("the box");
+      const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      textShown = label->contentsRect();
+      textNeeds = label->fontMetrics().boundingRect(textShown, Qt::TextWordWrap, text);
+      screen = box.screen()->availableGeometry();
+      return false;
+    };
+    if (text.startsWith(QStringLiteral("It is not"))) t.Opponent()->setChecked(false);
+    if (text.startsWith(QStringLiteral("Game over"))) t.Press("comAuto");
+    if (text.startsWith(QStringLiteral("Are you sure"))) {
+      t.Move("d2", "d4");
+      t.Press("comNewGame");
+    } else {
+      t.Click("e7");
+    }
+    QCOMPARE(boxes.Texts(), std::vector<QString>{text});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QVERIFY(t.w().font().pixelSize() == fonts::PixelsFromPoints(fonts::kDialogPoints));
+    // Every word of the text inside its label, wrapped at most once.
+    QVERIFY2(textShown.contains(textNeeds), qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                                                           .arg(text)
+                                                           .arg(textNeeds.width())
+                                                           .arg(textNeeds.height())
+                                                           .arg(textShown.width())
+                                                           .arg(textShown.height())));
+    const int oneLine = QFontMetrics(t.w().font()).boundingRect(text).height();
+    QVERIFY2(textNeeds.height() <= 2 * oneLine, qPrintable(text));
+    QVERIFY(textShown.width() < screen.width());
   }
 
   void theIconHasEverySize() {

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <regex>
 
+#include "CompositorShot.h"
 #include "WindowHarness.h"
 #include "game/Position.h"
 #include "ui/Fonts.h"
@@ -153,11 +154,45 @@ class PlayTest : public QObject {
   }
 
   // What the screen shows at every pause of a chain is the window as it
-  // stands: the hop has been drawn before the game waits.
+  // stands: the hop has been drawn before the game waits. Under Wayland the
+  // compositor alone knows what is shown; its screenshots are taken while the
+  // game waits, so they show only what reached it without the event loop.
   void everyHopIsOnScreenBeforeItsPause() {
     WatchedClock clock;
     WindowUnderTest t(&clock);
     const GameState& st = t.st();
+    const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    QPoint windowAt;  // the client area's place in the compositor's output
+    int mostShots = 0;
+    if (wayland) {
+      if (Screenshooter().isEmpty())
+        QSKIP("under Wayland only the compositor's screenshots show the screen: no weston-screenshooter");
+      const QImage client = t.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      std::optional<QPoint> found;
+      for (int tries = 0; tries < 40 && !found; ++tries) {
+        QTest::qWait(50);
+        found = WhereShown(CompositorShot(), client);
+      }
+      QVERIFY2(found, "the compositor never showed the window (is it Weston, started with --debug?)");
+      windowAt = *found;
+    }
+    const QString keepShots = qEnvironmentVariable("KELVORA_KEEP_HOP_SHOTS");  // a folder for the shots
+    auto onScreen = [&](const QImage& asItStands, int hop) {
+      if (!wayland)
+        return t.w().screen()->grabWindow(t.w().winId()).toImage().convertToFormat(QImage::Format_RGB32) ==
+               asItStands;
+      // The compositor may take a frame to show a commit it has: a few shots,
+      // all while the game still waits.
+      QImage output;
+      bool shown = false;
+      for (int shot = 1; shot <= 4 && !shown; ++shot) {
+        output = CompositorShot();
+        shown = !output.isNull() && output.copy(QRect(windowAt, asItStands.size())) == asItStands;
+        mostShots = std::max(mostShots, shot);
+      }
+      if (!keepShots.isEmpty()) output.save(QDir(keepShots).filePath(QStringLiteral("hop-%1.png").arg(hop)));
+      return shown;
+    };
     std::array<QPoint, 25> lastSeen{};
     std::array<int, 7> lastMove{};
     int hops = 0, chain = 0, longestChain = 0;
@@ -179,10 +214,8 @@ class PlayTest : public QObject {
       QCOMPARE((at.x() + 5) % 40, 0);
       QCOMPARE((355 - at.y()) % 40, 0);
       // ...and that is what the screen shows.
-      const QImage onScreen =
-          t.w().screen()->grabWindow(t.w().winId()).toImage().convertToFormat(QImage::Format_RGB32);
       const QImage asItStands = t.w().grab().toImage().convertToFormat(QImage::Format_RGB32);
-      QVERIFY2(onScreen == asItStands,
+      QVERIFY2(onScreen(asItStands, hops),
                qPrintable(QStringLiteral("hop %1 of piece %2 is not on screen").arg(chain).arg(st.PieceNo)));
     };
     t.Press("comAuto");
@@ -190,6 +223,8 @@ class PlayTest : public QObject {
     QVERIFY(st.GameOver);
     QVERIFY2(longestChain >= 2, "no chain of two hops or more came up");
     QVERIFY(clock.TotalNapped() >= 0.25 * hops - 1e-6);
+    if (wayland)
+      qInfo("%d hops, each in the compositor's output by its shot number %d at the latest", hops, mostShots);
   }
 };
 
