@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/Position.h"
 
 namespace kelvora {
 
@@ -25,8 +26,8 @@ struct ScreenView {
   std::string whiteCaption;  // lblW
   std::string blackCaption;  // lblB
   std::string record;        // txtMove, exactly as set
-  std::array<ImagePosition, 25> images{};
-  std::array<bool, 25> showsSelected{};  // imgD(n) shows a selected picture
+  std::array<ImagePosition, kLastPiece + 1> images{};
+  std::array<bool, kLastPiece + 1> showsSelected{};  // imgD(n) shows a selected picture
 };
 
 // Rule names, as they lead the reports.

@@ -57,15 +57,15 @@ TEST_F(NewGameFixture, StartPositionAndValues) {
   struct {
     const char* cell;
     int value;
-  } const cells[] = {{"a1", 1}, {"d1", 4}, {"a2", 5}, {"d3", 12}, {"e6", 13}, {"h6", 16}, {"e8", 21}, {"h8", 24},
-                     {"e1", 0}, {"d4", 0}, {"h5", 0}, {"a8", 0}};
+  } const cells[] = {{"a1", 1},  {"d1", 4},  {"a2", 5}, {"d3", 12}, {"e6", 13}, {"h6", 16},
+                     {"e8", 21}, {"h8", 24}, {"e1", 0}, {"d4", 0},  {"h5", 0},  {"a8", 0}};
   for (auto c : cells) EXPECT_EQ(At(st.Board, c.cell), c.value) << c.cell;
-  // Pieces placed in number order; images 0 and 25 never moved.
+  // Pieces placed in number order; the selected pictures never moved.
   ASSERT_EQ(win.moves.size(), 24u);
   for (int n = 1; n <= 24; ++n) EXPECT_EQ(win.moves[n - 1].first, n);
   EXPECT_EQ(win.images[1], (testing::ImagePlace{525, 4725}));
-  EXPECT_EQ(win.images[0], (testing::ImagePlace{}));
-  EXPECT_EQ(win.images[25], (testing::ImagePlace{}));
+  EXPECT_EQ(win.images[kWhiteSelectedImage], (testing::ImagePlace{}));
+  EXPECT_EQ(win.images[kBlackSelectedImage], (testing::ImagePlace{}));
 }
 
 TEST_F(NewGameFixture, ImagePositionRule) {

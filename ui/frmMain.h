@@ -89,7 +89,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
   BoardPicture* imgBrd_ = nullptr;
-  std::array<QLabel*, 26> imgD_{};  // 1..24 the pieces; 0 and 25 hold the selected pictures
+  std::array<QLabel*, kImageCount> imgD_{};  // 1..24 the pieces; 0 and 25 hold the selected pictures
   QLabel* lblW_ = nullptr;
   QLabel* lblB_ = nullptr;
   QCheckBox* chkOpp_ = nullptr;

@@ -23,11 +23,11 @@ class FakeWindow : public WindowPort {
   std::string whiteCaption, blackCaption;
   std::string record;
   std::size_t caret = 0;
-  std::array<ImagePlace, 26> images{};
+  std::array<ImagePlace, kImageCount> images{};
   std::vector<std::pair<int, ImagePlace>> moves;  // every MoveImage, in order
   // The picture each image shows, named by the image it came from at start:
   // 1..12 "white", 13..24 "black", 0 "white-selected", 25 "black-selected".
-  std::array<std::string, 26> pictures{};
+  std::array<std::string, kImageCount> pictures{};
   std::vector<std::pair<int, int>> pictureCopies;  // (image, taken from), in order
   int beeps = 0;
   std::vector<std::string> messages;
@@ -40,8 +40,8 @@ class FakeWindow : public WindowPort {
 
   FakeWindow() {
     for (int n = 1; n <= 24; ++n) pictures[n] = n <= 12 ? "white" : "black";
-    pictures[0] = "white-selected";
-    pictures[25] = "black-selected";
+    pictures[kWhiteSelectedImage] = "white-selected";
+    pictures[kBlackSelectedImage] = "black-selected";
   }
 
   void SetCaption(ProgressLabel label, const std::string& text) override {

@@ -76,11 +76,10 @@ class HeadlessWindow final : public WindowPort {
   bool opponentTicked_;
   std::string record_;
   std::string whiteCaption_, blackCaption_;
-  std::array<ImagePosition, 26> images_{};
-  // Images 0 and 25 hold the selected pictures.
-  std::array<bool, 26> selected_ = [] {
-    std::array<bool, 26> s{};
-    s[0] = s[25] = true;
+  std::array<ImagePosition, kImageCount> images_{};
+  std::array<bool, kImageCount> selected_ = [] {
+    std::array<bool, kImageCount> s{};
+    s[kWhiteSelectedImage] = s[kBlackSelectedImage] = true;
     return s;
   }();
 };
