@@ -112,6 +112,10 @@ inline CellMask PieceCells(const Position& p) { return CellsAbove(p, 0); }
 inline CellMask BlackCells(const Position& p) { return CellsAbove(p, kLastWhitePiece); }
 inline CellMask WhiteCells(const Position& p) { return CellsBetween(p, 1, kLastWhitePiece); }
 
+// A side has finished when its pieces fill its goal area.
+inline bool WhiteHome(const Position& p) { return (WhiteCells(p) & kWhiteGoal) == kWhiteGoal; }
+inline bool BlackHome(const Position& p) { return (BlackCells(p) & kBlackGoal) == kBlackGoal; }
+
 // Rank-major to file-major and back (a transpose of the 8 x 8 bit matrix).
 constexpr CellMask Transposed(CellMask m) {
   CellMask t = 0x0F0F0F0F00000000ull & (m ^ (m << 28));

@@ -9,9 +9,6 @@
 namespace kelvora {
 namespace {
 
-// The sums of x + y over each side's start area.
-constexpr int kWhiteStartSum = 54;
-constexpr int kBlackStartSum = 162;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = " -----------------";
 

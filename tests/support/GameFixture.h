@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "game/CellMasks.h"
 #include "game/Game.h"
 #include "game/Twips.h"
 #include "support/FakeClock.h"
@@ -45,7 +46,6 @@ struct GameFixture : ::testing::Test, WiredGame {
     st.WhitesMoves = whitesMoves;
     st.BlacksMoves = blacksMoves;
     int white = 0, black = 0;
-    bool whiteHome = true, blackHome = true;
     for (int x = 1; x <= 8; ++x)
       for (int y = 1; y <= 8; ++y) {
         const int v = board(x, y);
@@ -53,14 +53,10 @@ struct GameFixture : ::testing::Test, WiredGame {
         (IsWhitePiece(v) ? white : black) += x + y;
         win.images[v] = {twips::PieceLeft(x), twips::PieceTop(y)};
       }
-    for (int x = 5; x <= 8; ++x)
-      for (int y = 6; y <= 8; ++y) whiteHome = whiteHome && IsWhitePiece(board(x, y));
-    for (int x = 1; x <= 4; ++x)
-      for (int y = 1; y <= 3; ++y) blackHome = blackHome && IsBlackPiece(board(x, y));
-    st.WhitesProgress = white - 54;
-    st.BlacksProgress = 162 - black;
-    st.WhitesFinished = whiteHome;
-    st.BlacksFinished = blackHome;
+    st.WhitesProgress = white - kWhiteStartSum;
+    st.BlacksProgress = kBlackStartSum - black;
+    st.WhitesFinished = WhiteHome(board);
+    st.BlacksFinished = BlackHome(board);
     st.Seen.Clear();
     st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
     win.moves.clear();

@@ -21,7 +21,7 @@ inline double ReferenceRating(const Position& plane, Side side, double base) {
     return k * std::pow(base, k);
   };
   auto own = [&](int v) { return black ? v >= kFirstBlackPiece : v >= 1 && v <= kLastWhitePiece; };
-  auto inGoal = [&](int x, int y) { return black ? x <= 4 && y <= 3 : x >= 5 && y >= 6; };
+  auto inGoal = [&](int x, int y) { return black ? InBlackGoal(x, y) : InWhiteGoal(x, y); };
   int targetX[13] = {}, targetY[13] = {}, targets = 0;
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y)
