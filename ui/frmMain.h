@@ -5,9 +5,11 @@
 // releases on the board picture in twips) and serves the game's requests
 // through WindowPort.
 //
-// Nothing here lets window events run except DoEvents, which only the "Auto"
-// loop calls: a move chain, with its animation and the computer's answer,
-// runs to its end, and clicks made meanwhile are handled afterwards, in order.
+// Window events run in two places only: in DoEvents, which only the "Auto"
+// loop calls, and while a message box is open (its exec() runs the event loop
+// until it is answered). Otherwise a move chain, with its animation and the
+// computer's answer, runs to its end, and clicks made meanwhile are handled
+// afterwards, in order.
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
 //

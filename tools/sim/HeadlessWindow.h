@@ -3,7 +3,7 @@
 //
 // It keeps the record text and the two captions, answers Yes to every
 // question, reports "Play against the computer" as set, and lets no events
-// run. Two hooks show the game from outside:
+// run. Three hooks show the game from outside:
 //   afterMove     - from SetRecordText, once per move line, in the middle of
 //                   the move chain (Board moved, counters not yet raised);
 //   betweenEvents - from DoEvents, once per "Auto" pass, where no handler is
