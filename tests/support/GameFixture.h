@@ -7,23 +7,11 @@
 #include <string_view>
 
 #include "game/CellMasks.h"
-#include "game/Game.h"
 #include "game/Twips.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
 #include "support/Positions.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora::testing {
-
-// A game and its fakes, fresh for each row of a table of cases.
-struct WiredGame {
-  GameState st;
-  FakeWindow win;
-  FakeClock clock;
-  ScriptedRandom rng;
-  Game game{st, win, clock, rng};
-};
 
 struct GameFixture : ::testing::Test, WiredGame {
   // Press and release at the centre of a cell, in twips from the board's corner.
