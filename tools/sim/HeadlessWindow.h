@@ -44,8 +44,6 @@ class HeadlessWindow final : public WindowPort {
   }
 
   const std::string& Record() const { return record_; }
-  const std::string& WhiteCaption() const { return whiteCaption_; }
-  const std::string& BlackCaption() const { return blackCaption_; }
   void UntickOpponent() { opponentTicked_ = false; }
 
   void SetCaption(ProgressLabel label, const std::string& text) override {
