@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Position.h"
 #include "game/RepetitionLog.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Reachability.h"
 #include "support/GameFixture.h"
 #include "support/ReferenceRating.h"

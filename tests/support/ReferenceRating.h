@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Position.h"
 
 namespace kelvora::testing {

@@ -1,4 +1,4 @@
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Game.h"
 
 namespace kelvora {

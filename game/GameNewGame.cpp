@@ -1,4 +1,5 @@
 #include "game/Game.h"
+
 #include "game/Texts.h"
 #include "game/Twips.h"
 
