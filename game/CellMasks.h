@@ -68,8 +68,8 @@ CellMask SixteenAtATime(const Position& p, Test test) {
 }
 #endif
 
-// The cells whose value is above `value`, equal to it, or negative; or from
-// `low` to `high` (low <= high).
+// The cells whose value is above `value` or equal to it, or from `low` to
+// `high` (low <= high); the marked cells are those below 0.
 inline CellMask CellsAbove(const Position& p, Cell value) {
 #if defined(__SSE2__)
   const __m128i v = _mm_set1_epi8(value);
@@ -88,7 +88,7 @@ inline CellMask CellsEqual(const Position& p, Cell value) {
 }
 inline CellMask CellsBetween(const Position& p, Cell low, Cell high) {
 #if defined(__SSE2__)
-  // Signed compares: low - 1 < c and c < high + 1, each bound kept in range.
+  // Neither below `low` nor above `high`.
   const __m128i atLeast = _mm_set1_epi8(low), atMost = _mm_set1_epi8(high);
   return SixteenAtATime(p, [atLeast, atMost](__m128i c) {
     return _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi8(c, atLeast), _mm_cmpgt_epi8(c, atMost)),
@@ -98,16 +98,14 @@ inline CellMask CellsBetween(const Position& p, Cell low, Cell high) {
   return EachCell(p, [low, high](Cell c) { return c >= low && c <= high; });
 #endif
 }
-inline CellMask NegativeCells(const Position& p) {
+inline CellMask EmptyCells(const Position& p) { return CellsEqual(p, kEmpty); }
+inline CellMask MarkedCells(const Position& p) {
 #if defined(__SSE2__)
   return SixteenAtATime(p, [](__m128i c) { return _mm_cmplt_epi8(c, _mm_setzero_si128()); });
 #else
   return EachCell(p, [](Cell c) { return c < 0; });
 #endif
 }
-
-inline CellMask EmptyCells(const Position& p) { return CellsEqual(p, kEmpty); }
-inline CellMask MarkedCells(const Position& p) { return NegativeCells(p); }
 inline CellMask PieceCells(const Position& p) { return CellsAbove(p, 0); }
 inline CellMask BlackCells(const Position& p) { return CellsAbove(p, kLastWhitePiece); }
 inline CellMask WhiteCells(const Position& p) { return CellsBetween(p, 1, kLastWhitePiece); }
