@@ -25,15 +25,6 @@ inline constexpr CellMask kFileH = 0x8080808080808080ull;
 
 constexpr CellMask BitOf(int index) { return CellMask{1} << index; }
 
-// How many cells a mask holds (std::popcount may be a library call where the
-// machine has no instruction for it).
-constexpr int CountOf(CellMask m) {
-  m = m - ((m >> 1) & 0x5555555555555555ull);
-  m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
-  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int>((m * 0x0101010101010101ull) >> 56);
-}
-
 // The cells whose value passes `test`, one cell at a time.
 template <typename Test>
 constexpr CellMask EachCell(const Position& p, Test test) {

@@ -46,12 +46,12 @@ int CollectCandidates(Position& board, Side side, std::vector<Candidate>& candid
     // mark is used up.
     CellMask destinations = MarkedCells(board);
     EraseMarks(board);
-    const int found = CountOf(destinations);
-    if (candidates.size() < static_cast<std::size_t>(count + found)) candidates.resize(count + found);
     const auto from = static_cast<std::uint8_t>(Position::IndexOf(reach.fromX, reach.fromY));
-    for (; destinations != 0; destinations &= destinations - 1)
-      candidates[count++] = {static_cast<Cell>(m), from,
-                             static_cast<std::uint8_t>(std::countr_zero(destinations))};
+    for (; destinations != 0; destinations &= destinations - 1, ++count) {
+      if (candidates.size() == static_cast<std::size_t>(count)) candidates.emplace_back();
+      candidates[count] = {static_cast<Cell>(m), from,
+                           static_cast<std::uint8_t>(std::countr_zero(destinations))};
+    }
   }
   return count;
 }

@@ -1,9 +1,8 @@
 // The cell masks behind the fast rules: every mask against the plain loop over
-// the cells, on boards with any cell values; the transpose and the count.
+// the cells, on boards with any cell values; the transpose; the steps.
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <functional>
 #include <random>
 #include <string>
@@ -75,10 +74,7 @@ TEST(CellMasks, TransposeSwapsFileAndRank) {
   for (int i = 0; i < 1000; ++i) {
     const CellMask m = rng();
     EXPECT_EQ(Transposed(Transposed(m)), m);
-    EXPECT_EQ(CountOf(m), std::popcount(m));
   }
-  EXPECT_EQ(CountOf(0), 0);
-  EXPECT_EQ(CountOf(~CellMask{0}), 64);
 }
 
 TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
