@@ -5,8 +5,8 @@
 // first" scan order. Transposed() turns a mask into file-major order (bit
 // (x - 1) * 8 + (y - 1)), the order of the computer players' file-by-file scans.
 //
-// The masks are read off many cells at a time, with SSE2 where the machine has
-// it and with plain 64-bit arithmetic otherwise; both give the same masks.
+// Masks are read off the cells sixteen at a time with SSE2 (every x86-64 has
+// it); elsewhere cell by cell, with the plain loop the tests hold SSE2 to.
 
 #include <bit>
 #include <cstdint>
@@ -25,72 +25,31 @@ inline constexpr CellMask kFileH = 0x8080808080808080ull;
 
 constexpr CellMask BitOf(int index) { return CellMask{1} << index; }
 
-// How many cells a mask holds (std::popcount may be a library call where the
-// machine has no instruction for it).
-constexpr int CountOf(CellMask m) {
-  m = m - ((m >> 1) & 0x5555555555555555ull);
-  m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
-  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int>((m * 0x0101010101010101ull) >> 56);
-}
-
-// Plain 64-bit arithmetic, for machines without SSE2: each byte of a word is
-// one cell, and a test sets that byte's top bit.
-namespace cellbytes {
-
-inline constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
-inline constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
-
-constexpr std::uint64_t Repeated(std::uint8_t byte) { return 0x0101010101010101ull * byte; }
-
-// The top bit of every byte, gathered into bits 0..7 (byte 0 to bit 0).
-constexpr unsigned GatherTopBits(std::uint64_t w) {
-  return static_cast<unsigned>((((w & kTopBits) >> 7) * 0x0102040810204080ull) >> 56);
-}
-
-// Top bit set in each byte whose signed value is at least `least` (1..127).
-constexpr std::uint64_t AtLeast(std::uint64_t w, int least) {
-  return ((w & kLowBits) + Repeated(static_cast<std::uint8_t>(128 - least))) & ~w & kTopBits;
-}
-constexpr std::uint64_t Negative(std::uint64_t w) { return w & kTopBits; }
-constexpr std::uint64_t Zero(std::uint64_t w) { return ~(AtLeast(w, 1) | w) & kTopBits; }
-
-inline std::uint64_t Word(const Position& p, int rank) {
-  std::uint64_t w = 0;
-  for (int file = 0; file < kFiles; ++file)
-    w |= std::uint64_t{static_cast<std::uint8_t>(p.cells[rank * kFiles + file])} << (8 * file);
-  return w;
-}
-
+// The cells whose value passes `test`, one cell at a time.
 template <typename Test>
-CellMask Where(const Position& p, Test test) {
+constexpr CellMask EachCell(const Position& p, Test test) {
   CellMask mask = 0;
-  for (int rank = 0; rank < kRanks; ++rank)
-    mask |= CellMask{GatherTopBits(test(Word(p, rank)))} << (rank * kFiles);
+  for (int i = 0; i < kCells; ++i)
+    if (test(p.cells[i])) mask |= BitOf(i);
   return mask;
 }
 
-// `value` 0..126.
-inline CellMask Above(const Position& p, Cell value) {
-  return Where(p, [value](std::uint64_t w) { return AtLeast(w, value + 1); });
+// The cells (x, y) for which `in(x, y)` holds.
+template <typename Area>
+constexpr CellMask AreaMask(Area in) {
+  CellMask mask = 0;
+  for (int i = 0; i < kCells; ++i)
+    if (in(Position::FileOf(i), Position::RankOf(i))) mask |= BitOf(i);
+  return mask;
 }
-inline CellMask Equal(const Position& p, Cell value) {
-  return Where(p, [value](std::uint64_t w) { return Zero(w ^ Repeated(static_cast<std::uint8_t>(value))); });
-}
-// `low` 1..`high`, `high` up to 126.
-inline CellMask Between(const Position& p, Cell low, Cell high) {
-  return Where(p, [low, high](std::uint64_t w) { return AtLeast(w, low) & ~AtLeast(w, high + 1); });
-}
-inline CellMask Negatives(const Position& p) { return Where(p, Negative); }
 
-}  // namespace cellbytes
+inline constexpr CellMask kWhiteGoal = AreaMask(InWhiteGoal);
+inline constexpr CellMask kBlackGoal = AreaMask(InBlackGoal);
 
 #if defined(__SSE2__)
-namespace cellvectors {
-
 // Sixteen cells at a time; `test` gives 0xFF in each byte it accepts.
 template <typename Test>
-CellMask Where(const Position& p, Test test) {
+CellMask SixteenAtATime(const Position& p, Test test) {
   CellMask mask = 0;
   for (int at = 0; at < kCells; at += 16) {
     const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.cells.data() + at));
@@ -98,46 +57,53 @@ CellMask Where(const Position& p, Test test) {
   }
   return mask;
 }
-
-inline CellMask Above(const Position& p, Cell value) {
-  const __m128i v = _mm_set1_epi8(value);
-  return Where(p, [v](__m128i c) { return _mm_cmpgt_epi8(c, v); });
-}
-inline CellMask Equal(const Position& p, Cell value) {
-  const __m128i v = _mm_set1_epi8(value);
-  return Where(p, [v](__m128i c) { return _mm_cmpeq_epi8(c, v); });
-}
-inline CellMask Between(const Position& p, Cell low, Cell high) {
-  const __m128i below = _mm_set1_epi8(static_cast<char>(low - 1)),
-                above = _mm_set1_epi8(static_cast<char>(high + 1));
-  return Where(p, [below, above](__m128i c) {
-    return _mm_and_si128(_mm_cmpgt_epi8(c, below), _mm_cmpgt_epi8(above, c));
-  });
-}
-inline CellMask Negatives(const Position& p) {
-  return Where(p, [](__m128i c) { return _mm_cmplt_epi8(c, _mm_setzero_si128()); });
-}
-
-}  // namespace cellvectors
-namespace cellscan = cellvectors;
-#else
-namespace cellscan = cellbytes;
 #endif
 
-// The cells whose value is above `value` (0..126), equal to it, or negative;
-// or from `low` to `high` (1 <= low <= high <= 126).
-inline CellMask CellsAbove(const Position& p, Cell value) { return cellscan::Above(p, value); }
-inline CellMask CellsEqual(const Position& p, Cell value) { return cellscan::Equal(p, value); }
-inline CellMask CellsBetween(const Position& p, Cell low, Cell high) {
-  return cellscan::Between(p, low, high);
+// The cells whose value is above `value` or equal to it, or from `low` to
+// `high` (low <= high); the marked cells are those below 0.
+inline CellMask CellsAbove(const Position& p, Cell value) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi8(value);
+  return SixteenAtATime(p, [v](__m128i c) { return _mm_cmpgt_epi8(c, v); });
+#else
+  return EachCell(p, [value](Cell c) { return c > value; });
+#endif
 }
-
+inline CellMask CellsEqual(const Position& p, Cell value) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi8(value);
+  return SixteenAtATime(p, [v](__m128i c) { return _mm_cmpeq_epi8(c, v); });
+#else
+  return EachCell(p, [value](Cell c) { return c == value; });
+#endif
+}
+inline CellMask CellsBetween(const Position& p, Cell low, Cell high) {
+#if defined(__SSE2__)
+  // Neither below `low` nor above `high`.
+  const __m128i atLeast = _mm_set1_epi8(low), atMost = _mm_set1_epi8(high);
+  return SixteenAtATime(p, [atLeast, atMost](__m128i c) {
+    return _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi8(c, atLeast), _mm_cmpgt_epi8(c, atMost)),
+                            _mm_set1_epi8(-1));
+  });
+#else
+  return EachCell(p, [low, high](Cell c) { return c >= low && c <= high; });
+#endif
+}
 inline CellMask EmptyCells(const Position& p) { return CellsEqual(p, kEmpty); }
-inline CellMask MarkedCells(const Position& p) { return cellscan::Negatives(p); }
+inline CellMask MarkedCells(const Position& p) {
+#if defined(__SSE2__)
+  return SixteenAtATime(p, [](__m128i c) { return _mm_cmplt_epi8(c, _mm_setzero_si128()); });
+#else
+  return EachCell(p, [](Cell c) { return c < 0; });
+#endif
+}
 inline CellMask PieceCells(const Position& p) { return CellsAbove(p, 0); }
 inline CellMask BlackCells(const Position& p) { return CellsAbove(p, kLastWhitePiece); }
-// In one scan: the computer rates White's candidates by it.
 inline CellMask WhiteCells(const Position& p) { return CellsBetween(p, 1, kLastWhitePiece); }
+
+// A side has finished when its pieces fill its goal area.
+inline bool WhiteHome(const Position& p) { return (WhiteCells(p) & kWhiteGoal) == kWhiteGoal; }
+inline bool BlackHome(const Position& p) { return (BlackCells(p) & kBlackGoal) == kBlackGoal; }
 
 // Rank-major to file-major and back (a transpose of the 8 x 8 bit matrix).
 constexpr CellMask Transposed(CellMask m) {

@@ -10,7 +10,9 @@
 //   game.imgBrd_MouseUp(0, 0, 1800, 3900);    // ...and release: d2 selected
 //
 // Every move goes through one chain: PointSteps, ShowMovement, WriteProtocol,
-// WhoseMoveNow. Only comAuto_Click lets window events run in mid-game.
+// WhoseMoveNow. Window events run in mid-game only where the game asks for
+// them (WindowPort::DoEvents, from comAuto_Click) and while a message box of
+// ShowMessage or AskYesNo waits for its answer.
 
 #include "game/Clock.h"
 #include "game/GameState.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/ComputerJudgement.h"
 #include "game/Position.h"
 #include "game/RepetitionLog.h"
 
@@ -50,7 +51,9 @@ struct GameState {
   double WeightBase = 1.45;
 
   // The computer players' own values.
-  std::vector<Position> Candidates;  // grown on demand, never shrunk
+  // Candidate k is the Board after move Candidates[k - 1]; grown on demand,
+  // never shrunk.
+  std::vector<Candidate> Candidates;
   int CandCount = 0;
   int BestCand = 0;
   double BestScore = 0.0;

@@ -9,9 +9,6 @@
 namespace kelvora {
 namespace {
 
-// The sums of x + y over each side's start area.
-constexpr int kWhiteStartSum = 54;
-constexpr int kBlackStartSum = 162;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSeparator = " -----------------";
 
@@ -23,8 +20,6 @@ class Reports {
  private:
   std::vector<std::string>& out_;
 };
-
-std::string Name(int x, int y) { return std::string(1, static_cast<char>('a' + x - 1)) + std::to_string(y); }
 
 // Written out here rather than taken from the record code, so that the check
 // does not trust what it checks.
@@ -144,7 +139,7 @@ std::vector<std::string> BrokenInvariants(const GameState& st, const ScreenView&
       if (v < 0) {
         ++marks;
       } else if (v > kLastPiece) {
-        reports.Add(rule::kPieces, Name(x, y) + " holds " + std::to_string(v));
+        reports.Add(rule::kPieces, CellName(x, y) + " holds " + std::to_string(v));
       } else if (v > 0) {
         ++seen[v];
         pieceX[v] = x;
@@ -165,9 +160,9 @@ std::vector<std::string> BrokenInvariants(const GameState& st, const ScreenView&
     const ImagePosition is = screen.images[n];
     if (is != want)
       reports.Add(rule::kImages, "image " + std::to_string(n) + " at (" + std::to_string(is.left) + ", " +
-                                     std::to_string(is.top) + "), its cell " + Name(pieceX[n], pieceY[n]) +
-                                     " is at (" + std::to_string(want.left) + ", " +
-                                     std::to_string(want.top) + ")");
+                                     std::to_string(is.top) + "), its cell " +
+                                     CellName(pieceX[n], pieceY[n]) + " is at (" + std::to_string(want.left) +
+                                     ", " + std::to_string(want.top) + ")");
   }
 
   CheckRecord(st, screen.record, reports);

@@ -1,7 +1,8 @@
 #pragma once
 // What must hold of a whole game whenever no handler is in the middle of its
 // work: between two window events, and inside the "Auto" loop where pending
-// events run. One check for the tests, the simulator and debug builds.
+// events run. One check, called by the tests and by the simulator (on
+// --check-invariants); the game itself never calls it.
 //
 // The check takes the game state and a plain snapshot of what the window
 // shows. It returns one readable line per broken rule, each starting with the
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/Position.h"
 
 namespace kelvora {
 
@@ -25,8 +27,8 @@ struct ScreenView {
   std::string whiteCaption;  // lblW
   std::string blackCaption;  // lblB
   std::string record;        // txtMove, exactly as set
-  std::array<ImagePosition, 25> images{};
-  std::array<bool, 25> showsSelected{};  // imgD(n) shows a selected picture
+  std::array<ImagePosition, kLastPiece + 1> images{};
+  std::array<bool, kLastPiece + 1> showsSelected{};  // imgD(n) shows a selected picture
 };
 
 // Rule names, as they lead the reports.

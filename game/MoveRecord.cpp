@@ -1,6 +1,6 @@
 #include "game/MoveRecord.h"
 
-#include "game/Game.h"
+#include "game/Position.h"
 #include "game/Texts.h"
 
 namespace kelvora {
@@ -19,17 +19,6 @@ std::string ResultBlock(int whitesMoves, int blacksMoves) {
   else
     block += " Draw game at " + std::to_string(blacksMoves) + "!";
   return block;
-}
-
-void Game::WriteProtocol() {
-  const bool white = IsWhitePiece(st.PieceNo);
-  const int number = (white ? st.WhitesMoves : st.BlacksMoves) + 1;
-  AppendToRecord(MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY) + texts::kLineEnd);
-}
-
-void Game::AppendToRecord(const std::string& text) {
-  win.SetRecordText(win.RecordText() + text);
-  win.SetRecordCaret(win.RecordText().size());
 }
 
 }  // namespace kelvora

@@ -7,11 +7,12 @@ namespace kelvora {
 
 Position StartPosition() {
   Position p;
-  Cell n = 0;
-  for (int y = 1; y <= 3; ++y)
-    for (int x = 1; x <= 4; ++x) p(x, y) = ++n;
-  for (int y = 6; y <= 8; ++y)
-    for (int x = 5; x <= 8; ++x) p(x, y) = ++n;
+  Cell white = 0, black = kLastWhitePiece;
+  for (int i = 0; i < kCells; ++i) {
+    const int x = Position::FileOf(i), y = Position::RankOf(i);
+    if (InBlackGoal(x, y)) p.cells[i] = ++white;
+    if (InWhiteGoal(x, y)) p.cells[i] = ++black;
+  }
   return p;
 }
 

@@ -54,9 +54,14 @@ constexpr bool IsWhitePiece(int value) { return value > 0 && value <= kLastWhite
 constexpr bool IsBlackPiece(int value) { return value >= kFirstBlackPiece; }
 constexpr bool IsMark(int value) { return value < 0; }
 
-// Goal areas: White must fill e..h x 6..8, Black must fill a..d x 1..3.
+// Goal areas: White must fill e..h x 6..8, Black must fill a..d x 1..3. Each
+// side starts on the other's goal area.
 constexpr bool InWhiteGoal(int x, int y) { return x >= 5 && y >= 6; }
 constexpr bool InBlackGoal(int x, int y) { return x <= 4 && y <= 3; }
+// The sums of x + y over each side's start area: a side's progress is how far
+// its sum has moved from its start sum.
+inline constexpr int kWhiteStartSum = 54;
+inline constexpr int kBlackStartSum = 162;
 
 // The mark a cell of least jump level `level` (1..15) carries.
 constexpr Cell JumpMark(int level) { return static_cast<Cell>(level < 10 ? -level : -(level + 1)); }
@@ -72,7 +77,8 @@ inline std::string CellName(int x, int y) {
   return std::string(1, static_cast<char>(96 + x)) + std::to_string(y);
 }
 
-// The start position: White numbered rank by rank from a1, Black from e6.
+// The start position: each side's pieces numbered rank by rank from its lowest
+// rank, file a first (White from a1, Black from e6).
 Position StartPosition();
 
 }  // namespace kelvora

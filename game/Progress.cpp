@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "game/Game.h"
-
 namespace kelvora {
 
 std::string SignedNumber(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
@@ -11,36 +9,8 @@ std::string SignedNumber(int v) { return (v >= 0 ? " " : "") + std::to_string(v)
 int ProgressPercent(int progress) { return static_cast<int>(std::lround(progress / 1.08)); }
 
 std::string ProgressCaption(const char* side, int progress, int moves) {
-  return std::string(side) + SignedNumber(ProgressPercent(progress)) + "%" + "      (" +
-         SignedNumber(moves) + " moves )";
-}
-
-void Game::CalcDestination() {
-  if (st.PieceNo < kFirstBlackPiece) {
-    st.WhitesMoves = st.WhitesMoves + 1;
-    st.WhitesProgress = st.WhitesProgress + (st.ToX - st.FromX) + (st.ToY - st.FromY);
-    win.SetCaption(ProgressLabel::White, ProgressCaption("White:", st.WhitesProgress, st.WhitesMoves));
-    if (st.WhitesProgress < 100) return;
-    st.WhitesFinished = true;
-    for (int y = 6; y <= 8; ++y)
-      for (int x = 5; x <= 8; ++x)
-        if (!IsWhitePiece(st.Board(x, y))) {
-          st.WhitesFinished = false;
-          return;
-        }
-  } else {
-    st.BlacksMoves = st.BlacksMoves + 1;
-    st.BlacksProgress = st.BlacksProgress + (st.FromX - st.ToX) + (st.FromY - st.ToY);
-    win.SetCaption(ProgressLabel::Black, ProgressCaption("Black:", st.BlacksProgress, st.BlacksMoves));
-    if (st.BlacksProgress < 100) return;
-    st.BlacksFinished = true;
-    for (int y = 1; y <= 3; ++y)
-      for (int x = 1; x <= 4; ++x)
-        if (st.Board(x, y) < kFirstBlackPiece) {
-          st.BlacksFinished = false;
-          return;
-        }
-  }
+  return std::string(side) + SignedNumber(ProgressPercent(progress)) + "%" + "      (" + SignedNumber(moves) +
+         " moves )";
 }
 
 }  // namespace kelvora

@@ -57,17 +57,8 @@ Reach MarkReachable(Position& board, int piece) {
 }
 
 void EraseMarks(Position& board) {
-#if defined(__SSE2__)
-  for (int at = 0; at < kCells; at += 16) {
-    auto* where = reinterpret_cast<__m128i*>(board.cells.data() + at);
-    const __m128i cells = _mm_loadu_si128(where);
-    const __m128i keep = _mm_cmpgt_epi8(cells, _mm_set1_epi8(-1));  // no mark
-    _mm_storeu_si128(where, _mm_and_si128(cells, keep));
-  }
-#else
-  for (auto& c : board.cells)
-    if (c < 0) c = kEmpty;
-#endif
+  // Written without a branch, so that the compiler does sixteen cells at a time.
+  for (Cell& c : board.cells) c = c < 0 ? kEmpty : c;
 }
 
 }  // namespace kelvora

@@ -10,6 +10,12 @@ namespace kelvora {
 
 enum class ProgressLabel { White, Black };  // lblW, lblB
 
+// The piece images imgD(0..25): image n shows piece n (1..24). Images 0 and 25
+// are no pieces; they are never shown and hold the selected pictures.
+inline constexpr int kImageCount = 26;
+inline constexpr int kWhiteSelectedImage = 0;
+inline constexpr int kBlackSelectedImage = 25;
+
 class WindowPort {
  public:
   virtual ~WindowPort() = default;
@@ -21,7 +27,7 @@ class WindowPort {
   virtual void SetRecordText(const std::string& text) = 0;
   virtual void SetRecordCaret(std::size_t position) = 0;
 
-  // Piece image imgD(n), n = 0..25.
+  // Piece image imgD(n), n = 0 .. kImageCount - 1.
   virtual void MoveImage(int n, int leftTwips, int topTwips) = 0;
   virtual void CopyPicture(int n, int fromImage) = 0;
 

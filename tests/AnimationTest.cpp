@@ -12,17 +12,16 @@ namespace {
 using testing::At;
 using testing::CellAt;
 using testing::GameFixture;
-using testing::ImagePlace;
 using testing::Snake;
 using testing::With;
 
-ImagePlace PlaceOf(const char* cell) {
+ImagePosition PlaceOf(const char* cell) {
   auto [x, y] = CellAt(cell);
   return {twips::PieceLeft(x), twips::PieceTop(y)};
 }
 
 struct Hop {
-  ImagePlace place;
+  ImagePosition place;
   double time;
 };
 

@@ -32,9 +32,9 @@ TEST_F(ClicksFixture, CellUnderTheMouse) {
     double x, y;
     int file, rank;
   } const rows[] = {
-      {1500, 3300, 3, 3},     // the centre of the piece image on c3
-      {0, 0, 1, 8},           {4799.9, 4799.9, 8, 1}, {4800, 2000, 9, 5}, {-0.1, 2000, 0, 5},
-      {2000, -1, 4, 9},       {2000, 4800, 4, 0},     {-600, -600, 0, 9}, {-600.5, 5400.5, -1, -1},
+      {1500, 3300, 3, 3},  // the centre of the piece image on c3
+      {0, 0, 1, 8},       {4799.9, 4799.9, 8, 1}, {4800, 2000, 9, 5}, {-0.1, 2000, 0, 5},
+      {2000, -1, 4, 9},   {2000, 4800, 4, 0},     {-600, -600, 0, 9}, {-600.5, 5400.5, -1, -1},
   };
   for (auto r : rows) {
     game.imgBrd_MouseDown(1, 0, r.x, r.y);
@@ -110,7 +110,7 @@ TEST_F(ClicksFixture, RestoreTakesTheNormalPictureFromAnotherPieceOfTheColour) {
     win.pictureCopies.clear();
     Click("e7");
     EXPECT_EQ(win.pictureCopies.at(0), std::make_pair(r.piece, r.restoredFrom));
-    EXPECT_EQ(win.pictureCopies.at(1), std::make_pair(17, 25));
+    EXPECT_EQ(win.pictureCopies.at(1), std::make_pair(17, kBlackSelectedImage));
   }
 }
 
@@ -135,11 +135,13 @@ TEST_F(ClicksFixture, RefusalsAndTheirMessages) {
   game.Form_Load();
   win.calls.clear();
   Click("e6");
-  EXPECT_EQ(win.calls, (std::vector<std::string>{"beep", "message:It is not your turn or it is not your draught !"}));
+  EXPECT_EQ(win.calls,
+            (std::vector<std::string>{"beep", "message:It is not your turn or it is not your draught !"}));
   Move("d3", "d4");
   win.calls.clear();
   Click("a1");
-  EXPECT_EQ(win.calls, (std::vector<std::string>{"beep", "message:It is not your turn or it is not your draught !"}));
+  EXPECT_EQ(win.calls,
+            (std::vector<std::string>{"beep", "message:It is not your turn or it is not your draught !"}));
   Move("e6", "e5");  // Black played by clicks on Black's turn
   EXPECT_EQ(win.record, " Whites 1: d3-d4\r\n Blacks 1: e6-e5\r\n");
 }

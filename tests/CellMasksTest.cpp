@@ -1,29 +1,18 @@
-// The cell masks behind the fast rules: every mask against a plain scan of the
-// cells, on boards with any cell values, by both ways of reading them; the
-// transpose and the count; and the rater that remembers distances against the
-// plain rating, bit for bit.
+// The cell masks behind the fast rules: every mask against the plain loop over
+// the cells, on boards with any cell values; the transpose; the steps.
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/CellMasks.h"
-#include "game/ComputerPlayer.h"
 #include "support/Positions.h"
 
 namespace kelvora {
 namespace {
-
-CellMask Scan(const Position& p, const std::function<bool(int)>& test) {
-  CellMask m = 0;
-  for (int i = 0; i < kCells; ++i)
-    if (test(p.cells[i])) m |= BitOf(i);
-  return m;
-}
 
 // Boards of pieces and marks, and boards of arbitrary bytes.
 std::vector<Position> SampleBoards() {
@@ -57,24 +46,12 @@ TEST(CellMasks, AgreeWithAPlainScan) {
       {"equal -10", [](const Position& p) { return CellsEqual(p, kStepMark); },
        [](int v) { return v == -10; }},
       {"above 12", [](const Position& p) { return CellsAbove(p, 12); }, [](int v) { return v > 12; }},
-      // The plain 64-bit way, which machines without SSE2 use.
-      {"bytes: above 0", [](const Position& p) { return cellbytes::Above(p, 0); },
-       [](int v) { return v > 0; }},
-      {"bytes: above 12", [](const Position& p) { return cellbytes::Above(p, 12); },
-       [](int v) { return v > 12; }},
-      {"bytes: above 126", [](const Position& p) { return cellbytes::Above(p, 126); },
-       [](int v) { return v > 126; }},
-      {"bytes: equal 0", [](const Position& p) { return cellbytes::Equal(p, 0); },
-       [](int v) { return v == 0; }},
-      {"bytes: equal 24", [](const Position& p) { return cellbytes::Equal(p, 24); },
-       [](int v) { return v == 24; }},
-      {"bytes: equal -16", [](const Position& p) { return cellbytes::Equal(p, -16); },
-       [](int v) { return v == -16; }},
-      {"bytes: negative", cellbytes::Negatives, [](int v) { return v < 0; }},
-      {"bytes: between 1 and 12", [](const Position& p) { return cellbytes::Between(p, 1, 12); },
-       [](int v) { return v >= 1 && v <= 12; }},
-      {"bytes: between 13 and 126", [](const Position& p) { return cellbytes::Between(p, 13, 126); },
-       [](int v) { return v >= 13 && v <= 126; }},
+      {"above 126", [](const Position& p) { return CellsAbove(p, 126); }, [](int v) { return v > 126; }},
+      {"equal -16", [](const Position& p) { return CellsEqual(p, -16); }, [](int v) { return v == -16; }},
+      {"between 13 and 127", [](const Position& p) { return CellsBetween(p, 13, 127); },
+       [](int v) { return v >= 13; }},
+      {"between -128 and -1", [](const Position& p) { return CellsBetween(p, -128, -1); },
+       [](int v) { return v < 0; }},
       {"between 5 and 5", [](const Position& p) { return CellsBetween(p, 5, 5); },
        [](int v) { return v == 5; }},
   };
@@ -82,7 +59,7 @@ TEST(CellMasks, AgreeWithAPlainScan) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const Position& p : boards) {
-      ASSERT_EQ(c.fast(p), Scan(p, c.test)) << ::testing::PrintToString(p);
+      ASSERT_EQ(c.fast(p), EachCell(p, c.test)) << ::testing::PrintToString(p);
     }
   }
 }
@@ -97,10 +74,7 @@ TEST(CellMasks, TransposeSwapsFileAndRank) {
   for (int i = 0; i < 1000; ++i) {
     const CellMask m = rng();
     EXPECT_EQ(Transposed(Transposed(m)), m);
-    EXPECT_EQ(CountOf(m), std::popcount(m));
   }
-  EXPECT_EQ(CountOf(0), 0);
-  EXPECT_EQ(CountOf(~CellMask{0}), 64);
 }
 
 TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
@@ -113,34 +87,6 @@ TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
   EXPECT_EQ(TowardsRank8(a1), BitOf(Position::IndexOf(1, 2)));
   EXPECT_EQ(TowardsFileA(BitOf(Position::IndexOf(1, 5))), 0u);
   EXPECT_EQ(TowardsFileH(BitOf(Position::IndexOf(8, 4))), 0u);
-}
-
-// One rater over many planes gives, bit for bit, what the plain rating gives
-// each plane alone, whatever it has worked out in advance or for the planes
-// before; so does a table of every term.
-TEST(CellMasks, RaterGivesThePlainRatingBitForBit) {
-  std::mt19937 rng(12);
-  std::array<int, kCells> order{};
-  for (int i = 0; i < kCells; ++i) order[i] = i;
-  for (const Side side : {Side::White, Side::Black}) {
-    for (const double base : {1.0, 1.45, 1.5, 1.9999}) {
-      const Stretch stretch = StretchFor(side, base);
-      const PlaneRater rater(side, stretch);
-      const TermTable table(side, stretch);
-      for (int round = 0; round < 300; ++round) {
-        std::shuffle(order.begin(), order.end(), rng);
-        Position plane;
-        // Now and then fewer pieces than free goal cells, or more.
-        const int pieces = round % 5 == 0 ? static_cast<int>(rng() % 25) : 24;
-        for (int n = 1; n <= pieces; ++n) plane.cells[order[n - 1]] = static_cast<Cell>(n);
-        const double plain = RatePlane(plane, side, stretch);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(rater.Rate(plane)), std::bit_cast<std::uint64_t>(plain))
-            << ::testing::PrintToString(plane);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(table.Rate(plane)), std::bit_cast<std::uint64_t>(plain))
-            << ::testing::PrintToString(plane);
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <random>
 
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Reachability.h"
 #include "support/GameFixture.h"
+#include "support/ReferenceRating.h"
 
 namespace kelvora {
 namespace {
@@ -20,7 +22,15 @@ using testing::FromPicture;
 using testing::GameFixture;
 using testing::With;
 
-std::string MoveName(const Move& m) { return CellName(m.fromX, m.fromY) + "-" + CellName(m.toX, m.toY); }
+std::string MoveName(const Candidate& c) {
+  return CellName(Position::FileOf(c.from), Position::RankOf(c.from)) + "-" +
+         CellName(Position::FileOf(c.to), Position::RankOf(c.to));
+}
+
+// The game's rating of a whole position, for `side`.
+double Rate(const Position& plane, Side side, const Stretch& stretch) {
+  return RatePieces(side == Side::Black ? BlackCells(plane) : WhiteCells(plane), side, stretch);
+}
 
 struct Rated {
   std::string move;
@@ -29,12 +39,13 @@ struct Rated {
 
 // Every candidate of `side` with its rating, in candidate order.
 std::vector<Rated> RateAll(Position board, Side side, double base) {
-  std::vector<Position> planes;
-  const int n = CollectCandidates(board, side, planes);
+  std::vector<Candidate> candidates;
+  const int n = CollectCandidates(board, side, candidates);
   const Stretch s = StretchFor(side, base);
+  const CellMask own = side == Side::Black ? BlackCells(board) : WhiteCells(board);
   std::vector<Rated> out;
   for (int k = 0; k < n; ++k)
-    out.push_back({MoveName(MoveBetween(board, planes[k])), RatePlane(planes[k], side, s)});
+    out.push_back({MoveName(candidates[k]), RatePieces(PiecesAfter(own, candidates[k]), side, s)});
   return out;
 }
 
@@ -89,6 +100,38 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   }
 }
 
+// The game's rating from piece masks gives, bit for bit, what the rating
+// written out over every cell gives, for the planes the candidates stand for.
+TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
+  std::mt19937 random(12);
+  std::array<int, kCells> order{};
+  for (int i = 0; i < kCells; ++i) order[i] = i;
+  for (const Side side : {Side::White, Side::Black}) {
+    for (const double base : {1.0, 1.45, 1.5, 1.9999}) {
+      const Stretch stretch = StretchFor(side, base);
+      for (int round = 0; round < 100; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        Position board;
+        // Now and then fewer pieces than free goal cells, or more.
+        const int pieces = round % 5 == 0 ? static_cast<int>(random() % 25) : 24;
+        for (int n = 1; n <= pieces; ++n) board.cells[order[n - 1]] = static_cast<Cell>(n);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Rate(board, side, stretch)),
+                  std::bit_cast<std::uint64_t>(testing::ReferenceRating(board, side, base)))
+            << ::testing::PrintToString(board);
+        std::vector<Candidate> candidates;
+        const int n = CollectCandidates(board, side, candidates);
+        const CellMask own = side == Side::Black ? BlackCells(board) : WhiteCells(board);
+        for (int k = 0; k < n; ++k) {
+          const Position plane = testing::PlaneOf(board, candidates[k]);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(RatePieces(PiecesAfter(own, candidates[k]), side, stretch)),
+                    std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base)))
+              << ::testing::PrintToString(plane);
+        }
+      }
+    }
+  }
+}
+
 TEST(ComputerPlayer, WorkedTerms) {
   // Black, base 1.5: a straggler on e4 paired with the free goal cell d3.
   Position black = With({{"e4", 24}});
@@ -96,7 +139,7 @@ TEST(ComputerPlayer, WorkedTerms) {
   for (int x = 1; x <= 4; ++x)
     for (int y = 1; y <= 3; ++y)
       if (!(x == 4 && y == 3)) black(x, y) = static_cast<Cell>(n++);
-  EXPECT_NEAR(RatePlane(black, Side::Black, StretchFor(Side::Black, 1.5)), 20.4076, 5e-5);
+  EXPECT_NEAR(Rate(black, Side::Black, StretchFor(Side::Black, 1.5)), 20.4076, 5e-5);
 
   // White: a straggler on d5 paired with the free goal cell e6.
   Position white = With({{"d5", 12}});
@@ -104,7 +147,7 @@ TEST(ComputerPlayer, WorkedTerms) {
   for (int x = 5; x <= 8; ++x)
     for (int y = 6; y <= 8; ++y)
       if (!(x == 5 && y == 6)) white(x, y) = static_cast<Cell>(n++);
-  EXPECT_NEAR(RatePlane(white, Side::White, StretchFor(Side::White, 1.45)), 16.7113, 5e-5);
+  EXPECT_NEAR(Rate(white, Side::White, StretchFor(Side::White, 1.45)), 16.7113, 5e-5);
 
   const double T[] = {0, 156.32700, 94.33526, 55.76469, 32.04867, 17.682025, 9.145875, 4.205, 1.45};
   const Stretch t = StretchFor(Side::White, 1.45);
@@ -130,13 +173,13 @@ TEST(ComputerPlayer, PairingFollowsFileMajorOrderAlone) {
     const double dx = s.at[x] - s.at[tx], dy = s.at[y] - s.at[ty];
     return std::sqrt(dx * dx + dy * dy);
   };
-  EXPECT_EQ(RatePlane(p, Side::Black, s), term(1, 5, 1, 1) + term(8, 8, 4, 3));
-  EXPECT_NE(RatePlane(p, Side::Black, s), term(1, 5, 4, 3) + term(8, 8, 1, 1));
+  EXPECT_EQ(Rate(p, Side::Black, s), term(1, 5, 1, 1) + term(8, 8, 4, 3));
+  EXPECT_NE(Rate(p, Side::Black, s), term(1, 5, 4, 3) + term(8, 8, 1, 1));
 
   // A White piece on a goal cell makes it free: the straggler is paired with it.
   Position q = p;
   At(q, "a1") = 1;
-  EXPECT_EQ(RatePlane(q, Side::Black, s), RatePlane(p, Side::Black, s));
+  EXPECT_EQ(Rate(q, Side::Black, s), Rate(p, Side::Black, s));
 }
 
 TEST(ComputerPlayer, AllHomeRatesZero) {
@@ -147,8 +190,8 @@ TEST(ComputerPlayer, AllHomeRatesZero) {
     for (int y = 1; y <= 3; ++y) black(x, y) = static_cast<Cell>(b++);
   for (int x = 5; x <= 8; ++x)
     for (int y = 6; y <= 8; ++y) white(x, y) = static_cast<Cell>(w++);
-  EXPECT_EQ(RatePlane(black, Side::Black, StretchFor(Side::Black, 1.7)), 0.0);
-  EXPECT_EQ(RatePlane(white, Side::White, StretchFor(Side::White, 1.45)), 0.0);
+  EXPECT_EQ(Rate(black, Side::Black, StretchFor(Side::Black, 1.7)), 0.0);
+  EXPECT_EQ(Rate(white, Side::White, StretchFor(Side::White, 1.45)), 0.0);
 }
 
 // Three equal best ratings at candidates 2, 3, 4 behind a worse first one: over
@@ -156,12 +199,19 @@ TEST(ComputerPlayer, AllHomeRatesZero) {
 // the third in 2 of 4.
 TEST_F(GameFixture, ExactTiesAreSettledByTheCoins) {
   st.Board = StartPosition();
-  Position worse = AfterMove(st.Board, "e6", "e5");
-  Position best = AfterMove(st.Board, "e6", "d6");
+  const Cell piece = At(st.Board, "e6");
+  auto index = [](const char* cell) {
+    auto [x, y] = CellAt(cell);
+    return static_cast<std::uint8_t>(Position::IndexOf(x, y));
+  };
+  Candidate worse{piece, index("e6"), index("e5")};
+  Candidate best{piece, index("e6"), index("d6")};
   const Stretch s = StretchFor(Side::Black, 1.5);  // the base drawn below
-  if (RatePlane(best, Side::Black, s) > RatePlane(worse, Side::Black, s)) std::swap(best, worse);
-  ASSERT_LT(RatePlane(best, Side::Black, s), RatePlane(worse, Side::Black, s));
-  const kelvora::Move bestMove = MoveBetween(st.Board, best);
+  auto rating = [&](const Candidate& c) {
+    return RatePieces(PiecesAfter(BlackCells(st.Board), c), Side::Black, s);
+  };
+  if (rating(best) > rating(worse)) std::swap(best, worse);
+  ASSERT_LT(rating(best), rating(worse));
   st.Candidates = {worse, best, best, best};
   st.CandCount = 4;
   std::map<int, int> kept;
@@ -172,8 +222,9 @@ TEST_F(GameFixture, ExactTiesAreSettledByTheCoins) {
     game.RateBlackMoves();
     EXPECT_EQ(rng.draws, 5);
     ++kept[st.BestCand];
-    EXPECT_EQ(st.ToX, bestMove.toX);
-    EXPECT_EQ(st.ToY, bestMove.toY);
+    EXPECT_EQ(Position::IndexOf(st.ToX, st.ToY), best.to);
+    EXPECT_EQ(Position::IndexOf(st.FromX, st.FromY), best.from);
+    EXPECT_EQ(st.PieceNo, piece);
   }
   EXPECT_EQ(kept[2], 1);
   EXPECT_EQ(kept[3], 1);

@@ -15,11 +15,9 @@
 
 #include "game/Game.h"
 #include "game/Invariants.h"
-#include "support/FakeClock.h"
-#include "support/FakeScreen.h"
-#include "support/FakeWindow.h"
 #include "support/RecordReplay.h"
 #include "support/Storm.h"
+#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -55,12 +53,7 @@ struct Failure {
 };
 
 // One window's life: from its load to its closing.
-struct Session {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  TwisterRandom rng;
-  Game game{st, win, clock, rng};
+struct Session : testing::WiredWith<testing::FakeClock, TwisterRandom> {
   testing::RecordReplay replay;
   bool closed = false;
   Position boardAtClose;
@@ -172,7 +165,7 @@ class StormRun {
   void Check(const std::string& when) {
     if (failure_) return;
     Session& s = *s_;
-    std::vector<std::string> reports = BrokenInvariants(s.st, testing::ScreenOf(s.win));
+    std::vector<std::string> reports = BrokenInvariants(s.st, s.win.Screen());
     for (auto& r : s.replay.Follow(s.win.record, s.st.Board)) reports.push_back(std::move(r));
     if (s.closed && (!(s.st.Board == s.boardAtClose) || s.win.record != s.recordAtClose))
       reports.push_back("closed: the game went on after the window was closed");

@@ -7,11 +7,8 @@
 
 #include "game/Game.h"
 #include "game/Invariants.h"
-#include "support/FakeClock.h"
-#include "support/FakeScreen.h"
-#include "support/FakeWindow.h"
 #include "support/Positions.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -20,13 +17,7 @@ using testing::At;
 
 enum class Stage { Fresh, AfterHint, Finished };
 
-struct Played {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  testing::ScriptedRandom rng;
-  Game game{st, win, clock, rng};
-
+struct Played : testing::WiredGame {
   explicit Played(Stage stage) {
     game.Form_Load();
     if (stage == Stage::AfterHint) game.comHint_Click();  // d2-d4 and Black's reply
@@ -49,7 +40,7 @@ bool Reported(const std::vector<std::string>& reports, const char* rule) {
 TEST(Invariants, SoundGamesReportNothing) {
   for (Stage stage : {Stage::Fresh, Stage::AfterHint, Stage::Finished}) {
     Played g(stage);
-    const auto reports = BrokenInvariants(g.st, testing::ScreenOf(g.win));
+    const auto reports = BrokenInvariants(g.st, g.win.Screen());
     EXPECT_TRUE(reports.empty()) << static_cast<int>(stage) << Joined(reports);
   }
   Played finished(Stage::Finished);
@@ -150,7 +141,7 @@ TEST(Invariants, EachBrokenRuleIsReported) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     Played g(r.stage);
-    ScreenView view = testing::ScreenOf(g.win);
+    ScreenView view = g.win.Screen();
     r.breakIt(g.st, view);
     const auto reports = BrokenInvariants(g.st, view);
     EXPECT_TRUE(Reported(reports, r.rule)) << "wanted \"" << r.rule << "\", got:" << Joined(reports);

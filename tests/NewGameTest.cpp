@@ -3,26 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "game/Texts.h"
 #include "game/Twips.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
 #include "support/Positions.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
 
 using testing::At;
 
-struct NewGameFixture : ::testing::Test {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  testing::ScriptedRandom rng;
-  Game game{st, win, clock, rng};
-};
+struct NewGameFixture : ::testing::Test, testing::WiredGame {};
 
 void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
   EXPECT_EQ(st.Board, StartPosition());
@@ -46,7 +37,7 @@ void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
     for (int y = 1; y <= 8; ++y) {
       const int n = st.Board(x, y);
       if (n > 0) {
-        EXPECT_EQ(win.images[n], (testing::ImagePlace{600 * x - 75, 5325 - 600 * y})) << n;
+        EXPECT_EQ(win.images[n], (ImagePosition{600 * x - 75, 5325 - 600 * y})) << n;
       }
     }
 }
@@ -57,15 +48,15 @@ TEST_F(NewGameFixture, StartPositionAndValues) {
   struct {
     const char* cell;
     int value;
-  } const cells[] = {{"a1", 1}, {"d1", 4}, {"a2", 5}, {"d3", 12}, {"e6", 13}, {"h6", 16}, {"e8", 21}, {"h8", 24},
-                     {"e1", 0}, {"d4", 0}, {"h5", 0}, {"a8", 0}};
+  } const cells[] = {{"a1", 1},  {"d1", 4},  {"a2", 5}, {"d3", 12}, {"e6", 13}, {"h6", 16},
+                     {"e8", 21}, {"h8", 24}, {"e1", 0}, {"d4", 0},  {"h5", 0},  {"a8", 0}};
   for (auto c : cells) EXPECT_EQ(At(st.Board, c.cell), c.value) << c.cell;
-  // Pieces placed in number order; images 0 and 25 never moved.
+  // Pieces placed in number order; the selected pictures never moved.
   ASSERT_EQ(win.moves.size(), 24u);
   for (int n = 1; n <= 24; ++n) EXPECT_EQ(win.moves[n - 1].first, n);
-  EXPECT_EQ(win.images[1], (testing::ImagePlace{525, 4725}));
-  EXPECT_EQ(win.images[0], (testing::ImagePlace{}));
-  EXPECT_EQ(win.images[25], (testing::ImagePlace{}));
+  EXPECT_EQ(win.images[1], (ImagePosition{525, 4725}));
+  EXPECT_EQ(win.images[kWhiteSelectedImage], (ImagePosition{}));
+  EXPECT_EQ(win.images[kBlackSelectedImage], (ImagePosition{}));
 }
 
 TEST_F(NewGameFixture, ImagePositionRule) {

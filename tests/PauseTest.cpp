@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -28,14 +25,10 @@ TEST(Pause, EndsAtAnyTimeOfDay) {
   const double starts[] = {0.0, 12 * 3600.0, 65535.756, 65535.767, 65535.9, 86399.9, 86399.999};
   for (double start : starts) {
     SCOPED_TRACE(start);
-    GameState st;
-    testing::FakeWindow win;
-    CountingClock clock;
-    testing::ScriptedRandom rng;
-    Game game(st, win, clock, rng);
-    clock.now = start;
-    ASSERT_NO_THROW(game.Pause(0.25f)) << "the pause never ended";
-    EXPECT_NEAR(clock.TotalNapped(), 0.25, 1e-5);
+    testing::WiredWith<CountingClock> wired;
+    wired.clock.now = start;
+    ASSERT_NO_THROW(wired.game.Pause(0.25f)) << "the pause never ended";
+    EXPECT_NEAR(wired.clock.TotalNapped(), 0.25, 1e-5);
   }
 }
 

@@ -3,7 +3,7 @@
 // program ends right after its window has been painted for the first time and
 // prints, on standard error, the wall-clock time of that paint and the peak
 // resident memory (VmHWM), so that start-up can be timed from outside against
-// a bare Qt window measured the same way (tools/qt-baseline).
+// a bare Qt window measured the same way (tools/window-measure/QtBaseline.cpp).
 
 #include <QCoreApplication>
 #include <QEvent>

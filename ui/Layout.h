@@ -90,9 +90,4 @@ constexpr bool AllWholePixels() {
 }
 static_assert(AllWholePixels(), "every twips value of the layout must fall on a whole pixel");
 
-// Piece image imgD(n) on a cell, in pixels.
-constexpr QRect PieceRect(int leftTwips, int topTwips) {
-  return ToPixels({leftTwips, topTwips, twips::kPieceSize, twips::kPieceSize});
-}
-
 }  // namespace kelvora::layout

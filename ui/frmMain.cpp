@@ -33,9 +33,6 @@ namespace {
 using layout::Control;
 using layout::PixelRect;
 
-constexpr int kWhiteSelectedImage = 0;
-constexpr int kBlackSelectedImage = 25;
-
 void Colour(QWidget* w, const QColor& ground, const QColor& text) {
   QPalette palette = w->palette();
   palette.setColor(QPalette::Window, ground);

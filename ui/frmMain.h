@@ -5,9 +5,11 @@
 // releases on the board picture in twips) and serves the game's requests
 // through WindowPort.
 //
-// Nothing here lets window events run except DoEvents, which only the "Auto"
-// loop calls: a move chain, with its animation and the computer's answer,
-// runs to its end, and clicks made meanwhile are handled afterwards, in order.
+// Window events run in two places only: in DoEvents, which only the "Auto"
+// loop calls, and while a message box is open (its exec() runs the event loop
+// until it is answered). Otherwise a move chain, with its animation and the
+// computer's answer, runs to its end, and clicks made meanwhile are handled
+// afterwards, in order.
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
 //
@@ -89,7 +91,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
   BoardPicture* imgBrd_ = nullptr;
-  std::array<QLabel*, 26> imgD_{};  // 1..24 the pieces; 0 and 25 hold the selected pictures
+  std::array<QLabel*, kImageCount> imgD_{};  // 1..24 the pieces; 0 and 25 hold the selected pictures
   QLabel* lblW_ = nullptr;
   QLabel* lblB_ = nullptr;
   QCheckBox* chkOpp_ = nullptr;

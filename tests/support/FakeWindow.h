@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/Invariants.h"
 #include "game/WindowPort.h"
 
 namespace kelvora::testing {
-
-struct ImagePlace {
-  int left = 0, top = 0;
-  bool operator==(const ImagePlace&) const = default;
-};
 
 class FakeWindow : public WindowPort {
  public:
@@ -23,11 +19,11 @@ class FakeWindow : public WindowPort {
   std::string whiteCaption, blackCaption;
   std::string record;
   std::size_t caret = 0;
-  std::array<ImagePlace, 26> images{};
-  std::vector<std::pair<int, ImagePlace>> moves;  // every MoveImage, in order
+  std::array<ImagePosition, kImageCount> images{};
+  std::vector<std::pair<int, ImagePosition>> moves;  // every MoveImage, in order
   // The picture each image shows, named by the image it came from at start:
   // 1..12 "white", 13..24 "black", 0 "white-selected", 25 "black-selected".
-  std::array<std::string, 26> pictures{};
+  std::array<std::string, kImageCount> pictures{};
   std::vector<std::pair<int, int>> pictureCopies;  // (image, taken from), in order
   int beeps = 0;
   std::vector<std::string> messages;
@@ -40,8 +36,8 @@ class FakeWindow : public WindowPort {
 
   FakeWindow() {
     for (int n = 1; n <= 24; ++n) pictures[n] = n <= 12 ? "white" : "black";
-    pictures[0] = "white-selected";
-    pictures[25] = "black-selected";
+    pictures[kWhiteSelectedImage] = "white-selected";
+    pictures[kBlackSelectedImage] = "black-selected";
   }
 
   void SetCaption(ProgressLabel label, const std::string& text) override {
@@ -79,6 +75,19 @@ class FakeWindow : public WindowPort {
   void DoEvents() override {
     ++doEventsCalls;
     if (onDoEvents) onDoEvents();
+  }
+
+  // What the window shows, as the invariant check wants to see it.
+  ScreenView Screen() const {
+    ScreenView view;
+    view.whiteCaption = whiteCaption;
+    view.blackCaption = blackCaption;
+    view.record = record;
+    for (int n = 1; n <= kLastPiece; ++n) {
+      view.images[n] = images[n];
+      view.showsSelected[n] = pictures[n].ends_with("-selected");
+    }
+    return view;
   }
 
   int SelectedPictures() const {

@@ -6,23 +6,12 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "game/Game.h"
+#include "game/CellMasks.h"
 #include "game/Twips.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
 #include "support/Positions.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora::testing {
-
-// A game and its fakes, fresh for each row of a table of cases.
-struct WiredGame {
-  GameState st;
-  FakeWindow win;
-  FakeClock clock;
-  ScriptedRandom rng;
-  Game game{st, win, clock, rng};
-};
 
 struct GameFixture : ::testing::Test, WiredGame {
   // Press and release at the centre of a cell, in twips from the board's corner.
@@ -45,7 +34,6 @@ struct GameFixture : ::testing::Test, WiredGame {
     st.WhitesMoves = whitesMoves;
     st.BlacksMoves = blacksMoves;
     int white = 0, black = 0;
-    bool whiteHome = true, blackHome = true;
     for (int x = 1; x <= 8; ++x)
       for (int y = 1; y <= 8; ++y) {
         const int v = board(x, y);
@@ -53,14 +41,10 @@ struct GameFixture : ::testing::Test, WiredGame {
         (IsWhitePiece(v) ? white : black) += x + y;
         win.images[v] = {twips::PieceLeft(x), twips::PieceTop(y)};
       }
-    for (int x = 5; x <= 8; ++x)
-      for (int y = 6; y <= 8; ++y) whiteHome = whiteHome && IsWhitePiece(board(x, y));
-    for (int x = 1; x <= 4; ++x)
-      for (int y = 1; y <= 3; ++y) blackHome = blackHome && IsBlackPiece(board(x, y));
-    st.WhitesProgress = white - 54;
-    st.BlacksProgress = 162 - black;
-    st.WhitesFinished = whiteHome;
-    st.BlacksFinished = blackHome;
+    st.WhitesProgress = white - kWhiteStartSum;
+    st.BlacksProgress = kBlackStartSum - black;
+    st.WhitesFinished = WhiteHome(board);
+    st.BlacksFinished = BlackHome(board);
     st.Seen.Clear();
     st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
     win.moves.clear();

@@ -108,7 +108,7 @@ class HighDensityTest : public QObject {
       QVERIFY2(pixmap.deviceIndependentSize() == QSizeF(logical, logical), what);
     };
     check(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap(), 320, "board");
-    for (int n = 0; n <= 25 && !QTest::currentTestFailed(); ++n)
+    for (int n = 0; n < kImageCount && !QTest::currentTestFailed(); ++n)
       check(t.Image(n)->pixmap(), 32, qPrintable(t.Image(n)->objectName()));
     if (QTest::currentTestFailed()) return;
     // At 2 they are the drawn 2x pictures themselves, not scaled ones.
@@ -116,7 +116,8 @@ class HighDensityTest : public QObject {
       QCOMPARE(Plain(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap()),
                File(QStringLiteral(":/board@2x.jpg")));
       QCOMPARE(Plain(t.Image(1)->pixmap()), File(QStringLiteral(":/white@2x.png")));
-      QCOMPARE(Plain(t.Image(25)->pixmap()), File(QStringLiteral(":/black-selected@2x.png")));
+      QCOMPARE(Plain(t.Image(kBlackSelectedImage)->pixmap()),
+               File(QStringLiteral(":/black-selected@2x.png")));
     }
   }
 
@@ -288,7 +289,7 @@ class HighDensityTest : public QObject {
     QVERIFY(ratio != before);
 
     QCOMPARE(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap().devicePixelRatio(), ratio);
-    for (int n = 0; n <= 25; ++n) {
+    for (int n = 0; n < kImageCount; ++n) {
       QCOMPARE(t.Image(n)->pixmap().devicePixelRatio(), ratio);
       QCOMPARE(t.Image(n)->pixmap().deviceIndependentSize(), QSizeF(32, 32));
     }

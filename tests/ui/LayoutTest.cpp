@@ -79,7 +79,6 @@ QRect TextRoom(QWidget* w) {
                                     &option, w);
 }
 
-
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -148,7 +147,7 @@ class LayoutTest : public QObject {
     QCOMPARE(QFontInfo(record->font()).family(), QStringLiteral("Liberation Mono"));
     QVERIFY(QFontInfo(record->font()).fixedPitch());
 
-    for (int n = 0; n <= 25; ++n) {
+    for (int n = 0; n < kImageCount; ++n) {
       QLabel* img = t.Image(n);
       QVERIFY(img->testAttribute(Qt::WA_TransparentForMouseEvents));
       QCOMPARE(img->size(), QSize(32, 32));
@@ -157,8 +156,8 @@ class LayoutTest : public QObject {
     for (int n = 1; n <= 12; ++n) QCOMPARE(t.Image(n)->pixmap().cacheKey(), t.Image(1)->pixmap().cacheKey());
     for (int n = 13; n <= 24; ++n)
       QCOMPARE(t.Image(n)->pixmap().cacheKey(), t.Image(13)->pixmap().cacheKey());
-    QVERIFY(t.Image(1)->pixmap().cacheKey() != t.Image(0)->pixmap().cacheKey());
-    QVERIFY(t.Image(13)->pixmap().cacheKey() != t.Image(25)->pixmap().cacheKey());
+    QVERIFY(t.Image(1)->pixmap().cacheKey() != t.Image(kWhiteSelectedImage)->pixmap().cacheKey());
+    QVERIFY(t.Image(13)->pixmap().cacheKey() != t.Image(kBlackSelectedImage)->pixmap().cacheKey());
     QCOMPARE(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap().deviceIndependentSize(), QSizeF(320, 320));
   }
 
@@ -222,7 +221,7 @@ class LayoutTest : public QObject {
     auto at = [&](const char* name) { return children.indexOf(t.Find(QString::fromLatin1(name))); };
     for (const char* front : {"imgBrd", "lbl1(1)", "lbl1(2)", "lbl1(3)"})
       QVERIFY2(at("lbl1(0)") < at(front), front);
-    for (int n = 0; n <= 25; ++n) QVERIFY(at("imgBrd") < children.indexOf(t.Image(n)));
+    for (int n = 0; n < kImageCount; ++n) QVERIFY(at("imgBrd") < children.indexOf(t.Image(n)));
     // What the pointer finds over a piece is the board picture below it.
     QCOMPARE(t.w().childAt(CellCentre("c3")), t.Find(QStringLiteral("imgBrd")));
     QCOMPARE(t.w().childAt(QPoint(16, 200)), t.Find(QStringLiteral("lbl1(0)")));

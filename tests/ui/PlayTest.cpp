@@ -32,8 +32,8 @@ void CheckFinishedRecord(WindowUnderTest& t) {
   QVERIFY(box->verticalScrollBar()->value() > 0);
   QCOMPARE(box->textCursor().position(), static_cast<int>(box->toPlainText().size()));
   QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
-  QVERIFY(!t.Image(0)->isVisible());
-  QVERIFY(!t.Image(25)->isVisible());
+  QVERIFY(!t.Image(kWhiteSelectedImage)->isVisible());
+  QVERIFY(!t.Image(kBlackSelectedImage)->isVisible());
 }
 
 // Runs `action` once, at the first chance the event loop gets, i.e. inside
@@ -193,11 +193,11 @@ class PlayTest : public QObject {
       if (!keepShots.isEmpty()) output.save(QDir(keepShots).filePath(QStringLiteral("hop-%1.png").arg(hop)));
       return shown;
     };
-    std::array<QPoint, 25> lastSeen{};
+    std::array<QPoint, kLastPiece + 1> lastSeen{};
     std::array<int, 7> lastMove{};
     int hops = 0, chain = 0, longestChain = 0;
     clock.onNap = [&] {
-      std::array<QPoint, 25> now{};
+      std::array<QPoint, kLastPiece + 1> now{};
       for (int n = 1; n <= 24; ++n) now[n] = t.Image(n)->pos();
       if (now == lastSeen) return;  // a later nap of the same pause
       lastSeen = now;

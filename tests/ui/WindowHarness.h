@@ -144,7 +144,8 @@ struct WindowUnderTest {
 
   bool ShowsSelected(int n) const {
     const qint64 key = Image(n)->pixmap().cacheKey();
-    return key == Image(0)->pixmap().cacheKey() || key == Image(25)->pixmap().cacheKey();
+    return key == Image(kWhiteSelectedImage)->pixmap().cacheKey() ||
+           key == Image(kBlackSelectedImage)->pixmap().cacheKey();
   }
   // The normal picture of the piece's colour, as every piece showed it at start.
   bool ShowsNormal(int n) const {

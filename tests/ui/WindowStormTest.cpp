@@ -246,7 +246,7 @@ class WindowStorm {
     for (auto& r : replay_.Follow(record, st.Board)) broken.push_back(std::move(r));
     if (t_->Shown().toStdString() != DisplayedRecord(record))
       broken.push_back("record box: shows other text than the record");
-    for (int n = 0; n <= 25; ++n) {
+    for (int n = 0; n < kImageCount; ++n) {
       const bool piece = n >= 1 && n <= 24;
       if (t_->Image(n)->isVisible() != (piece && t_->w().isVisible()))
         broken.push_back("images: image " + std::to_string(n) + (piece ? " hidden" : " shown"));

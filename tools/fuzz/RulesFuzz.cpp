@@ -18,12 +18,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/Game.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
 #include "support/LongChains.h"
 #include "support/ReferenceReach.h"
-#include "support/ScriptedRandom.h"
+#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -110,12 +107,7 @@ Position ExpectedMarks(const Position& board, const testing::ReferenceTargets& t
   return want;
 }
 
-struct Rig {
-  GameState st;
-  testing::FakeWindow win;
-  testing::FakeClock clock;
-  testing::ScriptedRandom rng;
-  Game game{st, win, clock, rng};
+struct Rig : testing::WiredGame {
   // A clock that runs a whole hop's pause per reading: the animation costs no time here.
   Rig() { clock.readingStep = 0.3; }
 };

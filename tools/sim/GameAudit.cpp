@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CellMasks.h"
 #include "game/Reachability.h"
 
 namespace kelvora::sim {
@@ -50,20 +51,6 @@ std::optional<MoveLine> ParseMove(std::string_view line) {
     return std::nullopt;
   m.number = *number;
   return m;
-}
-
-bool WhiteHome(const Position& p) {
-  for (int x = 5; x <= 8; ++x)
-    for (int y = 6; y <= 8; ++y)
-      if (!IsWhitePiece(p(x, y))) return false;
-  return true;
-}
-
-bool BlackHome(const Position& p) {
-  for (int x = 1; x <= 4; ++x)
-    for (int y = 1; y <= 3; ++y)
-      if (!IsBlackPiece(p(x, y))) return false;
-  return true;
 }
 
 // The winner and margin a result line states: " Whites won by 3!",

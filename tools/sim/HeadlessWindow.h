@@ -3,7 +3,7 @@
 //
 // It keeps the record text and the two captions, answers Yes to every
 // question, reports "Play against the computer" as set, and lets no events
-// run. Two hooks show the game from outside:
+// run. Three hooks show the game from outside:
 //   afterMove     - from SetRecordText, once per move line, in the middle of
 //                   the move chain (Board moved, counters not yet raised);
 //   betweenEvents - from DoEvents, once per "Auto" pass, where no handler is
@@ -44,8 +44,6 @@ class HeadlessWindow final : public WindowPort {
   }
 
   const std::string& Record() const { return record_; }
-  const std::string& WhiteCaption() const { return whiteCaption_; }
-  const std::string& BlackCaption() const { return blackCaption_; }
   void UntickOpponent() { opponentTicked_ = false; }
 
   void SetCaption(ProgressLabel label, const std::string& text) override {
@@ -76,11 +74,10 @@ class HeadlessWindow final : public WindowPort {
   bool opponentTicked_;
   std::string record_;
   std::string whiteCaption_, blackCaption_;
-  std::array<ImagePosition, 26> images_{};
-  // Images 0 and 25 hold the selected pictures.
-  std::array<bool, 26> selected_ = [] {
-    std::array<bool, 26> s{};
-    s[0] = s[25] = true;
+  std::array<ImagePosition, kImageCount> images_{};
+  std::array<bool, kImageCount> selected_ = [] {
+    std::array<bool, kImageCount> s{};
+    s[kWhiteSelectedImage] = s[kBlackSelectedImage] = true;
     return s;
   }();
 };

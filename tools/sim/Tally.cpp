@@ -115,7 +115,7 @@ std::string HumanSummary(const Tally& t, const RunInfo& run) {
   return s;
 }
 
-std::string JsonSummary(const Tally& t, const RunInfo& run) {
+std::string JsonSummary(const Tally& t, const RunInfo& run, const std::optional<Scaling>& scaling) {
   auto field = [](const char* key, const std::string& value) {
     return "\"" + std::string(key) + "\": " + value;
   };
@@ -130,7 +130,7 @@ std::string JsonSummary(const Tally& t, const RunInfo& run) {
     replays += std::string(replays.size() > 1 ? ", " : "") + "\"" + Replay(run, g.index) + "\"";
   replays += "]";
 
-  const std::string fields[] = {
+  std::vector<std::string> fields = {
       count("games", t.games),
       count("finished", t.Finished()),
       field("stopped", stopped),
@@ -150,6 +150,11 @@ std::string JsonSummary(const Tally& t, const RunInfo& run) {
       field("seconds", Fixed(run.seconds, 3)),
       field("games_per_second", Fixed(PerSecond(t, run), 1)),
   };
+  if (scaling) {
+    fields.push_back(field("single_thread_games_per_second", Fixed(scaling->singleThreadGamesPerSecond, 1)));
+    fields.push_back(field("speed_up", Fixed(scaling->speedUp, 3)));
+    fields.push_back(field("same_on_one_thread", scaling->sameOnOneThread ? "true" : "false"));
+  }
   std::string s = "{";
   for (const std::string& f : fields) s += (s.size() > 1 ? ", " : "") + f;
   return s + "}";

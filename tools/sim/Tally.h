@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,17 @@ struct RunInfo {
   double seconds = 0;
 };
 
+// The same games once more on one thread (--scaling).
+struct Scaling {
+  double singleThreadGamesPerSecond = 0;
+  double speedUp = 0;
+  bool sameOnOneThread = true;
+};
+
 // A few lines for people.
 std::string HumanSummary(const Tally& tally, const RunInfo& run);
-// The same figures as one JSON object on one line (no line end).
-std::string JsonSummary(const Tally& tally, const RunInfo& run);
+// The same figures, and those of the one-thread run if there was one, as one
+// JSON object on one line (no line end).
+std::string JsonSummary(const Tally& tally, const RunInfo& run, const std::optional<Scaling>& scaling);
 
 }  // namespace kelvora::sim

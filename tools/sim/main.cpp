@@ -67,30 +67,20 @@ int main(int argc, char** argv) {
 
   std::cout << HumanSummary(run.tally, info);
   bool sound = run.tally.byEnding[static_cast<int>(Ending::Inconsistent)] == 0;
-  std::string extra;
+  std::optional<Scaling> scaling;
   if (o.scaling) {
     const double one = single.seconds > 0 ? o.games / single.seconds : 0;
     const double all = run.seconds > 0 ? o.games / run.seconds : 0;
-    const double speedUp = one > 0 ? all / one : 0;
-    const bool same = single.tally == run.tally;
-    sound = sound && same;
+    scaling = Scaling{one, one > 0 ? all / one : 0, single.tally == run.tally};
+    sound = sound && scaling->sameOnOneThread;
     char line[200];
     std::snprintf(line, sizeof line,
                   "one thread:     %.0f games per second, %.3f s\n"
                   "speed-up:       %.2f on %u threads (%.0f%% of linear)%s\n",
-                  one, single.seconds, speedUp, o.threads, 100.0 * speedUp / o.threads,
-                  same ? "" : "; THE ONE-THREAD RUN GAVE OTHER FIGURES");
+                  one, single.seconds, scaling->speedUp, o.threads, 100.0 * scaling->speedUp / o.threads,
+                  scaling->sameOnOneThread ? "" : "; THE ONE-THREAD RUN GAVE OTHER FIGURES");
     std::cout << line;
-    std::snprintf(
-        line, sizeof line,
-        ", \"single_thread_games_per_second\": %.1f, \"speed_up\": %.3f, \"same_on_one_thread\": %s", one,
-        speedUp, same ? "true" : "false");
-    extra = line;
   }
-  if (o.json) {
-    std::string json = JsonSummary(run.tally, info);
-    json.insert(json.size() - 1, extra);
-    std::cout << json << "\n";
-  }
+  if (o.json) std::cout << JsonSummary(run.tally, info, scaling) << "\n";
   return sound ? 0 : 1;
 }

@@ -5,9 +5,6 @@
 namespace kelvora {
 namespace {
 
-constexpr int kWhiteSelectedImage = 0;
-constexpr int kBlackSelectedImage = 25;
-
 // A piece of the same colour that is not `piece` shows the normal picture.
 constexpr int NormalPictureSource(int piece) {
   if (piece == 1) return 2;

@@ -1,6 +1,4 @@
-#include <optional>
-
-#include "game/ComputerPlayer.h"
+#include "game/ComputerJudgement.h"
 #include "game/Game.h"
 
 namespace kelvora {
@@ -17,11 +15,12 @@ void Collect(GameState& st, Side side) {
 
 // Rates every candidate, one coin per candidate drawn after its rating, and
 // takes the best: lower wins, an exact tie goes to the later one on heads.
-template <typename Rater>
-void RateAndChoose(GameState& st, const Rater& rater, RandomSource& rng) {
+void RateAndChoose(GameState& st, Side side, double base, RandomSource& rng) {
+  const Stretch stretch = StretchFor(side, base);
+  const CellMask own = side == Side::Black ? BlackCells(st.Board) : WhiteCells(st.Board);
   st.BestScore = 1e32;
   for (int k = 1; k <= st.CandCount; ++k) {
-    st.Score = rater.Rate(st.Candidates[k - 1]);
+    st.Score = RatePieces(PiecesAfter(own, st.Candidates[k - 1]), side, stretch);
     const bool coin = rng.Next() < 0.5;
     if (st.Score < st.BestScore || (st.Score == st.BestScore && coin)) {
       st.BestScore = st.Score;
@@ -29,26 +28,12 @@ void RateAndChoose(GameState& st, const Rater& rater, RandomSource& rng) {
     }
   }
   if (st.CandCount == 0) return;
-  const Move move = MoveBetween(st.Board, st.Candidates[st.BestCand - 1]);
-  st.FromX = move.fromX;
-  st.FromY = move.fromY;
-  st.ToX = move.toX;
-  st.ToY = move.toY;
-  st.PieceNo = move.pieceNo;
-}
-
-// White's stretch is the same move after move (the weight base stays as a new
-// game sets it): its terms are worked out once, not for every move.
-const TermTable& WhiteTerms(double base) {
-  struct Kept {
-    double base;
-    TermTable table;
-  };
-  // One per thread: the simulator plays games on many threads at once.
-  thread_local std::optional<Kept> kept;
-  if (!kept || kept->base != base)
-    kept.emplace(Kept{base, TermTable(Side::White, StretchFor(Side::White, base))});
-  return kept->table;
+  const Candidate& best = st.Candidates[st.BestCand - 1];
+  st.FromX = Position::FileOf(best.from);
+  st.FromY = Position::RankOf(best.from);
+  st.ToX = Position::FileOf(best.to);
+  st.ToY = Position::RankOf(best.to);
+  st.PieceNo = st.Board(st.FromX, st.FromY);
 }
 
 }  // namespace
@@ -58,7 +43,7 @@ void Game::CollectBlackMoves() { Collect(st, Side::Black); }
 void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
   const double BlackBase = st.WeightBase + rng.Next() - 0.45;
-  RateAndChoose(st, PlaneRater(Side::Black, StretchFor(Side::Black, BlackBase)), rng);
+  RateAndChoose(st, Side::Black, BlackBase, rng);
 }
 
 bool Game::ChooseBlackMove() {
@@ -71,7 +56,7 @@ bool Game::ChooseBlackMove() {
 bool Game::ChooseWhiteMove() {
   Collect(st, Side::White);
   if (st.CandCount == 0) return false;
-  RateAndChoose(st, WhiteTerms(st.WeightBase), rng);
+  RateAndChoose(st, Side::White, st.WeightBase, rng);
   return true;
 }
 

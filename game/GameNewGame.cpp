@@ -1,4 +1,5 @@
 #include "game/Game.h"
+
 #include "game/Texts.h"
 #include "game/Twips.h"
 
@@ -26,19 +27,16 @@ void Game::Form_Load() {
   win.SetRecordText("");
 
   st.Counter = 0;
-  st.Board = Position{};
-  auto place = [&](int y0, int x0) {
-    for (int y = y0; y < y0 + 3; ++y)
-      for (int x = x0; x < x0 + 4; ++x) {
-        st.Counter = st.Counter + 1;
-        st.Board(x, y) = static_cast<Cell>(st.Counter);
-        st.PosLeft = twips::PieceLeft(x);
-        st.PosTop = twips::PieceTop(y);
-        win.MoveImage(static_cast<int>(st.Counter), st.PosLeft, st.PosTop);
-      }
-  };
-  place(1, 1);  // White: ranks 1..3, files a..d
-  place(6, 5);  // Black: ranks 6..8, files e..h
+  st.Board = StartPosition();
+  // Rank by rank, file a first, the scan meets the pieces in number order.
+  for (int y = 1; y <= kRanks; ++y)
+    for (int x = 1; x <= kFiles; ++x) {
+      if (!HoldsPiece(st.Board(x, y))) continue;
+      st.Counter = st.Counter + 1;
+      st.PosLeft = twips::PieceLeft(x);
+      st.PosTop = twips::PieceTop(y);
+      win.MoveImage(static_cast<int>(st.Counter), st.PosLeft, st.PosTop);
+    }
 
   st.Seen.Clear();
   st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));

@@ -1,0 +1,25 @@
+#pragma once
+// A game wired to the fakes: the recording window, a clock that moves only when
+// the game naps, and scripted random numbers. A test that needs another clock
+// or random source names it: WiredWith<CountingClock>.
+
+#include "game/Game.h"
+#include "support/FakeClock.h"
+#include "support/FakeWindow.h"
+#include "support/ScriptedRandom.h"
+
+namespace kelvora::testing {
+
+template <typename TestClock = FakeClock, typename TestRandom = ScriptedRandom>
+struct WiredWith {
+  GameState st;
+  FakeWindow win;
+  TestClock clock;
+  TestRandom rng;
+  Game game{st, win, clock, rng};
+};
+
+// A game and its fakes, fresh for each row of a table of cases.
+using WiredGame = WiredWith<>;
+
+}  // namespace kelvora::testing
