@@ -40,14 +40,13 @@ void Game::Form_Load() {
   place(1, 1);  // White: ranks 1..3, files a..d
   place(6, 5);  // Black: ranks 6..8, files e..h
 
-  st.Seen.Clear();
-  st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
+  BeginRepetitionCount();
   st.Halt = Standstill::None;
 }
 
 void Game::comNewGame_Click() {
-  if (st.WindowClosed) return;
-  if (!st.GameOver && !win.AskYesNo(texts::kNewGameQuestion)) return;
+  if (st.WindowClosed || st.BoxOpen) return;
+  if (!st.GameOver && !Ask(texts::kNewGameQuestion)) return;
   Form_Load();
 }
 
