@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Invariants.h"
 #include "game/Texts.h"
+#include "support/FakeScreen.h"
 #include "support/GameFixture.h"
 #include "tools/sim/GameSeeds.h"
 
@@ -151,6 +153,18 @@ TEST_F(GameFixture, AutoCountsFromWhereItBegan) {
   const CircleRun pressedAgain = RunTheCircle(*this, 0, true);
   EXPECT_EQ(pressedAgain.halt, Standstill::Repetition);
   EXPECT_EQ(pressedAgain.lines, fresh.lines);
+}
+
+// A press of "Auto" begins a new count even when it can play no more (the
+// window has closed): a stop for the old count no longer stands.
+TEST_F(GameFixture, AStopForAnOldCountDoesNotStand) {
+  RunTheCircle(*this, 0, false);
+  ASSERT_EQ(st.Halt, Standstill::Repetition);
+  game.WindowClosing();
+  game.comAuto_Click();
+  EXPECT_EQ(st.Halt, Standstill::None);
+  for (const std::string& broken : BrokenInvariants(st, testing::ScreenOf(win)))
+    EXPECT_FALSE(broken.starts_with(rule::kStandstill)) << broken;
 }
 
 // Game 12826 of the simulator's seed 2 goes round a real circle under "Auto"

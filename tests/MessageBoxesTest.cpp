@@ -23,6 +23,10 @@ const Held kHeld[] = {
     {"a click on a black piece", [](GameFixture& f) { f.Click("h8"); }},
     {"a click on a white piece", [](GameFixture& f) { f.Click("d2"); }},
     {"a press alone", [](GameFixture& f) { f.game.imgBrd_MouseDown(1, 0, 100, 100); }},
+    {"a release alone where the last press was",
+     [](GameFixture& f) {
+       f.game.imgBrd_MouseUp(1, 0, (f.st.CellX - 1) * 600 + 300, (8 - f.st.CellY) * 600 + 300);
+     }},
     {"a move", [](GameFixture& f) { f.Move("d3", "d4"); }},
     {"Hint", [](GameFixture& f) { f.game.comHint_Click(); }},
     {"Auto", [](GameFixture& f) { f.game.comAuto_Click(); }},
@@ -76,6 +80,7 @@ TEST(MessageBoxes, HoldOffEveryHandlerWhileOpen) {
       EXPECT_EQ(f.win.calls, untouched.win.calls);
       EXPECT_EQ(f.win.record, untouched.win.record);
       EXPECT_EQ(f.win.pictures, untouched.win.pictures);
+      EXPECT_EQ(f.win.pictureCopies, untouched.win.pictureCopies);
       EXPECT_EQ(f.st.Board, untouched.st.Board);
       EXPECT_EQ(f.st.CellX, untouched.st.CellX);
       EXPECT_EQ(f.st.CellY, untouched.st.CellY);

@@ -208,6 +208,23 @@ TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
             "( " + std::to_string(st.WhitesMoves) + " moves )");
 }
 
+// A position for the stop on repetitions is the colours on the cells and the
+// side to move; which piece of a colour stands where does not matter.
+TEST(RepetitionLog, CountsPositionsByColoursAndSideToMove) {
+  RepetitionLog log;
+  Position board = StartPosition();
+  log.Record(KeyOf(board, true));
+  log.Record(KeyOf(board, true));
+  EXPECT_EQ(log.CountOf(KeyOf(board, true)), 2);
+  EXPECT_EQ(log.CountOf(KeyOf(board, false)), 0);
+  EXPECT_EQ(log.Record(KeyOf(board, false)), 1);
+  std::swap(At(board, "a1"), At(board, "d3"));  // two White pieces exchange cells
+  std::swap(At(board, "e6"), At(board, "h8"));
+  EXPECT_EQ(log.Record(KeyOf(board, true)), 3);
+  log.Clear();
+  EXPECT_EQ(log.CountOf(KeyOf(board, true)), 0);
+}
+
 // By hand, with the computer off, d3-d4 e6-e5 d4-d3 e5-e6 twice: the position
 // after d3-d4 is now met a third time. The computer answers all the same:
 // Black's first answer is never stopped, only a series of its own moves.
