@@ -1,17 +1,19 @@
+#include <utility>
+
 #include "game/Game.h"
 
 namespace kelvora {
 
 void Game::Tell(const std::string& text) {
-  st.BoxOpen = true;
+  const bool outer = std::exchange(st.BoxOpen, true);
   win.ShowMessage(text);
-  st.BoxOpen = false;
+  st.BoxOpen = outer;
 }
 
 bool Game::Ask(const std::string& question) {
-  st.BoxOpen = true;
+  const bool outer = std::exchange(st.BoxOpen, true);
   const bool yes = win.AskYesNo(question);
-  st.BoxOpen = false;
+  st.BoxOpen = outer;
   return yes;
 }
 

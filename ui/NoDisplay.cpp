@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace kelvora {
@@ -25,10 +26,12 @@ struct HeldMessage {
 };
 
 QtMessageHandler passOn = nullptr;
+std::mutex heldLock;  // a platform plugin may report from a thread of its own
 std::vector<HeldMessage>* held = nullptr;
 bool watching = false;
 
 void PassOnHeld() {
+  const std::lock_guard<std::mutex> lock(heldLock);
   if (held == nullptr) return;
   for (const HeldMessage& m : *held) {
     const QMessageLogContext context(m.file, m.line, m.function, m.category);
@@ -64,7 +67,14 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
     passOn(type, context, text);
     return;
   }
-  held->push_back({type, context.file, context.line, context.function, context.category, text});
+  {
+    const std::lock_guard<std::mutex> lock(heldLock);
+    if (held != nullptr) {
+      held->push_back({type, context.file, context.line, context.function, context.category, text});
+      return;
+    }
+  }
+  passOn(type, context, text);  // one that came in while the watch ended
 }
 
 }  // namespace
@@ -82,6 +92,7 @@ void NoDisplayWatch::Opened() {
   watching = false;
   qInstallMessageHandler(passOn);
   PassOnHeld();
+  const std::lock_guard<std::mutex> lock(heldLock);
   delete held;
   held = nullptr;
 }
