@@ -60,9 +60,13 @@ class Game {
   const GameState& State() const { return st; }
 
  private:
+  // The window's modal boxes, with BoxOpen set while they are open.
+  void Tell(const std::string& text);
+  bool Ask(const std::string& question);
   void AppendToRecord(const std::string& text);
   void RestorePicture(int piece);
   void DropSelection();
+  void BeginRepetitionCount();
   bool PositionRepeated() const;
   void StandStill(Standstill why);
   void CompleteComputerMove();

@@ -24,14 +24,15 @@ void Game::DropSelection() {
 }
 
 void Game::imgBrd_MouseDown(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
+  if (st.BoxOpen) return;
   st.CellX = twips::FileAt(xTwips);
   st.CellY = twips::RankAt(yTwips);
 }
 
 void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
-  if (st.WindowClosed) return;
+  if (st.WindowClosed || st.BoxOpen) return;
   if (st.GameOver) {
-    win.ShowMessage(texts::kGameOverClickRestart);
+    Tell(texts::kGameOverClickRestart);
     return;
   }
   st.ToX = twips::FileAt(xTwips);
@@ -40,13 +41,13 @@ void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double y
 
   st.ClickedNo = st.Board(st.ToX, st.ToY);
   if (IsBlackPiece(st.ClickedNo) && win.OpponentTicked()) {
-    win.ShowMessage(texts::kOnlyComputerMovesBlack);
+    Tell(texts::kOnlyComputerMovesBlack);
     return;
   }
   if (HoldsPiece(st.ClickedNo)) {
     if ((IsBlackPiece(st.ClickedNo) && st.WhitesTurn) || (IsWhitePiece(st.ClickedNo) && !st.WhitesTurn)) {
       win.Beep();
-      win.ShowMessage(texts::kNotYourTurn);
+      Tell(texts::kNotYourTurn);
       return;
     }
     if (st.PieceTaken) RestorePicture(st.PieceNo);

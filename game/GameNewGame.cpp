@@ -38,14 +38,13 @@ void Game::Form_Load() {
       win.MoveImage(static_cast<int>(st.Counter), st.PosLeft, st.PosTop);
     }
 
-  st.Seen.Clear();
-  st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
+  BeginRepetitionCount();
   st.Halt = Standstill::None;
 }
 
 void Game::comNewGame_Click() {
-  if (st.WindowClosed) return;
-  if (!st.GameOver && !win.AskYesNo(texts::kNewGameQuestion)) return;
+  if (st.WindowClosed || st.BoxOpen) return;
+  if (!st.GameOver && !Ask(texts::kNewGameQuestion)) return;
   Form_Load();
 }
 

@@ -65,8 +65,12 @@ struct GameState {
   // Guards against a computer that would otherwise play forever.
   RepetitionLog Seen;
   Standstill Halt = Standstill::None;
-  int AutoDepth = 0;         // running "Auto" loops
+  int AutoDepth = 0;          // running "Auto" loops
   bool WindowClosed = false;  // set once; every loop of the game ends then
+  // A message box or the restart question is open. Its own event loop may
+  // still deliver what its modality does not hold back (a screen reader's
+  // actions); every handler drops that, as the blocked mouse and keys are.
+  bool BoxOpen = false;
 };
 
 }  // namespace kelvora

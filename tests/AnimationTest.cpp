@@ -87,6 +87,26 @@ TEST_F(AnimationFixture, TwoRoutesPreferTheOneTowardsRankOne) {
   EXPECT_EQ(win.doEventsCalls, 0);
 }
 
+TEST_F(AnimationFixture, AHopPassesOverAPiece) {
+  // d4 with d5, e4, e6 around: f6 is two jumps away, via d6 over e6. f4, one
+  // jump away too, lies two cells from f6 across the empty f5: no hop of the
+  // path, though the trace looks at it after d6.
+  const Position board = With({{"d4", 1}, {"d5", 2}, {"e4", 3}, {"e6", 4}});
+  st.Board = board;
+  st.PieceNo = 1;
+  game.PointSteps();
+  EXPECT_EQ(At(st.Board, "f6"), -2);
+  EXPECT_EQ(At(st.Board, "d6"), -1);
+  EXPECT_EQ(At(st.Board, "f4"), -1);
+  EXPECT_EQ(At(st.Board, "f5"), 0);
+  game.EraseMoves();
+
+  Show(board, 1, "f6");
+  ASSERT_EQ(hops.size(), 2u);
+  EXPECT_EQ(hops[0].place, PlaceOf("d6"));
+  EXPECT_EQ(hops[1].place, PlaceOf("f6"));
+}
+
 TEST_F(AnimationFixture, LongChainsAreShownHopByHop) {
   for (int n : {3, 9, 10, 15}) {
     SCOPED_TRACE(n);

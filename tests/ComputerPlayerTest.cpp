@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <sstream>
 
 #include "game/ComputerJudgement.h"
 #include "game/Reachability.h"
@@ -129,6 +130,39 @@ TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
         }
       }
     }
+  }
+}
+
+// The base Black draws decides between moves: in these positions a base
+// below about 1.6 and one above it choose differently (1.45 is r = 0.45).
+TEST(ComputerPlayer, BlacksDrawnBaseChoosesItsMove) {
+  struct Case {
+    const char* opening;  // the moves that lead to the position, Black to move
+    double r;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"d2-d4 e7-e5 c2-e4", 0.0, "f7-d5"},
+      {"d2-d4 e7-e5 c2-e4", 0.45, "f7-d5"},
+      {"d2-d4 e7-e5 c2-e4", 0.7, "e8-e7"},
+      {"d2-d4 e7-e5 c2-e4", 0.999, "e8-e7"},
+      {"d2-d4 e7-e5 c2-e4 f7-d5 a2-c4 h7-f5 d1-d2", 0.0, "g7-g5"},
+      {"d2-d4 e7-e5 c2-e4 f7-d5 a2-c4 h7-f5 d1-d2", 0.2, "e8-e7"},
+      {"d2-d4 e7-e5 c2-e4 f7-d5 a2-c4 h7-f5 d1-d2", 0.45, "e8-e7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.opening) + ", r " + std::to_string(c.r));
+    Position board = StartPosition();
+    std::istringstream moves(c.opening);
+    for (std::string m; moves >> m;) board = AfterMove(board, m.substr(0, 2).c_str(), m.substr(3, 2).c_str());
+    testing::WiredGame wired;
+    auto& [st, win, clock, rng, game] = wired;
+    st.Board = board;
+    st.WhitesTurn = false;
+    rng.script = {c.r};
+    ASSERT_TRUE(game.ChooseBlackMove());
+    EXPECT_EQ(CellName(st.FromX, st.FromY) + "-" + CellName(st.ToX, st.ToY), c.chosen);
+    EXPECT_EQ(rng.draws, 1 + st.CandCount);
   }
 }
 

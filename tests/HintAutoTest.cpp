@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Invariants.h"
 #include "game/Texts.h"
 #include "support/GameFixture.h"
+#include "tools/sim/GameSeeds.h"
 
 namespace kelvora {
 namespace {
 
+using testing::FromPicture;
 using testing::GameFixture;
 
 TEST_F(GameFixture, HintPlaysTheOpeningJumpAndBlackAnswers) {
@@ -53,6 +56,137 @@ TEST_F(GameFixture, AutoPlaysBothSidesToTheEnd) {
     EXPECT_EQ(st.Halt, Standstill::None);
     EXPECT_EQ(win.beeps, 1);  // the end of the game
     win.beeps = 0;
+  }
+}
+
+// The four moves of a round by hand that lead back to the start position.
+void RoundByHand(GameFixture& f) {
+  for (auto [from, to] : {std::pair{"d3", "d4"}, {"e6", "e5"}, {"d4", "d3"}, {"e5", "e6"}}) f.Move(from, to);
+}
+
+// With the computer off, two rounds by hand bring the start position up a
+// third time; "Auto" then plays the game on to its end: moves made before it
+// never count towards its stop.
+TEST_F(GameFixture, AutoPlaysOnAfterRepetitionsByHand) {
+  for (bool opponent : {false, true}) {
+    SCOPED_TRACE(opponent);
+    game.Form_Load();
+    win.beeps = 0;
+    win.opponentTicked = false;
+    RoundByHand(*this);
+    RoundByHand(*this);
+    ASSERT_EQ(st.Board, StartPosition());
+    ASSERT_EQ(st.Seen.CountOf(KeyOf(st.Board, true)), 3);
+    win.opponentTicked = opponent;
+    rng.afterScript = 0.6;
+    game.comAuto_Click();
+    EXPECT_TRUE(st.GameOver);
+    EXPECT_EQ(st.Halt, Standstill::None);
+    EXPECT_EQ(win.beeps, 1);  // the end of the game, nothing before
+    const auto lines = RecordLines();
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[8], " Whites 5: d2-d4");
+    EXPECT_TRUE(lines[9].starts_with(" Blacks 5: "));
+  }
+}
+
+// A circle: a Black piece shut in on g8 among White's pieces at home; neither
+// side can finish and both computer players shuffle for ever.
+const char* const kCircle[8] = {". . . . W W B W",  //
+                                ". . . . W W W W",  //
+                                ". . . . W W W W",  //
+                                ". . . . . . . .",  //
+                                ". . . W . . . .",  //
+                                "B B B . . . . .",  //
+                                "B B B B . . . .",  //
+                                "B B B B . . . ."};
+
+// The record lines "Auto" adds, and where it stood still, from the circle.
+struct CircleRun {
+  std::vector<std::string> lines;
+  Position stoppedAt;
+  Standstill halt = Standstill::None;
+};
+
+CircleRun RunTheCircle(GameFixture& f, int roundsByHand, bool pressAgainBetweenPasses) {
+  f.StartFrom(FromPicture(kCircle), true, 25, 25);
+  f.win.opponentTicked = false;
+  for (int i = 0; i < roundsByHand; ++i)
+    for (auto [from, to] : {std::pair{"d4", "d5"}, {"c3", "d3"}, {"d5", "d4"}, {"d3", "c3"}})
+      f.Move(from, to);
+  f.win.opponentTicked = true;
+  const std::size_t before = f.RecordLines().size();
+  if (pressAgainBetweenPasses) f.win.onDoEvents = [&f] { f.game.comAuto_Click(); };
+  f.game.comAuto_Click();
+  f.win.onDoEvents = nullptr;
+  CircleRun run;
+  const auto lines = f.RecordLines();
+  for (std::size_t i = before; i < lines.size(); ++i)
+    run.lines.push_back(lines[i].substr(lines[i].find(':')));
+  run.stoppedAt = f.st.Board;
+  run.halt = f.st.Halt;
+  return run;
+}
+
+// "Auto" counts from the position it began from, which is the first of its
+// three; rounds by hand before it through that very position, or presses of
+// "Auto" inside the running loop, change nothing of where it stops.
+TEST_F(GameFixture, AutoCountsFromWhereItBegan) {
+  const CircleRun fresh = RunTheCircle(*this, 0, false);
+  EXPECT_EQ(fresh.halt, Standstill::Repetition);
+  // d4 walks to g5, then g5-h5 and h5-g5 against d2-d3 and d3-d2: the first
+  // position of that circle, at the fourth pass, comes up a third time four
+  // passes later.
+  ASSERT_EQ(fresh.lines.size(), 16u);
+  EXPECT_EQ(fresh.lines[6], ": f5-g5");
+  EXPECT_EQ(fresh.lines[14], ": h5-g5");
+  EXPECT_EQ(fresh.lines[15], ": d3-d2");
+
+  for (int rounds : {1, 2, 3}) {
+    SCOPED_TRACE(rounds);
+    const CircleRun afterHand = RunTheCircle(*this, rounds, false);
+    EXPECT_EQ(afterHand.halt, Standstill::Repetition);
+    EXPECT_EQ(afterHand.lines, fresh.lines);
+    EXPECT_EQ(afterHand.stoppedAt, fresh.stoppedAt);
+  }
+  const CircleRun pressedAgain = RunTheCircle(*this, 0, true);
+  EXPECT_EQ(pressedAgain.halt, Standstill::Repetition);
+  EXPECT_EQ(pressedAgain.lines, fresh.lines);
+}
+
+// A press of "Auto" begins a new count even when it can play no more (the
+// window has closed): a stop for the old count no longer stands.
+TEST_F(GameFixture, AStopForAnOldCountDoesNotStand) {
+  RunTheCircle(*this, 0, false);
+  ASSERT_EQ(st.Halt, Standstill::Repetition);
+  game.WindowClosing();
+  game.comAuto_Click();
+  EXPECT_EQ(st.Halt, Standstill::None);
+  for (const std::string& broken : BrokenInvariants(st, win.Screen()))
+    EXPECT_FALSE(broken.starts_with(rule::kStandstill)) << broken;
+}
+
+// Game 12826 of the simulator's seed 2 goes round a real circle under "Auto"
+// (White g5-h5 and back, Black likewise between d2 and d3) and stops, with the
+// computer playing Black or not, where it always has.
+TEST_F(GameFixture, ARealCircleUnderAutoStillStops) {
+  for (bool opponent : {true, false}) {
+    SCOPED_TRACE(opponent);
+    sim::GameRandom stream(sim::GameSeed(2, 12826));
+    rng.script.clear();
+    for (int i = 0; i < 20'000; ++i) rng.script.push_back(stream.Next());
+    win.opponentTicked = opponent;
+    game.Form_Load();
+    game.comAuto_Click();
+    EXPECT_FALSE(rng.script.empty());  // the game's own stream to the end
+    EXPECT_EQ(st.Halt, Standstill::Repetition);
+    EXPECT_FALSE(st.GameOver);
+    EXPECT_EQ(st.WhitesMoves, 40);
+    EXPECT_EQ(st.BlacksMoves, 40);
+    const auto lines = RecordLines();
+    ASSERT_EQ(lines.size(), 80u);
+    EXPECT_EQ(lines[78], " Whites 40: h5-g5");
+    EXPECT_EQ(lines[79], " Blacks 40: d3-d2");
   }
 }
 

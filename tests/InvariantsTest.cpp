@@ -137,6 +137,11 @@ TEST(Invariants, EachBrokenRuleIsReported) {
        [](GameState& s, ScreenView&) { s.Halt = Standstill::NoLegalMove; }},
       {"a halt for a repetition that did not happen", Stage::AfterHint, rule::kStandstill,
        [](GameState& s, ScreenView&) { s.Halt = Standstill::Repetition; }},
+      {"a halt for a position seen only twice", Stage::AfterHint, rule::kStandstill,
+       [](GameState& s, ScreenView&) {
+         s.Halt = Standstill::Repetition;
+         s.Seen.Record(KeyOf(s.Board, s.WhitesTurn));
+       }},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

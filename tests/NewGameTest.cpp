@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "game/Texts.h"
 #include "game/Twips.h"
 #include "support/Positions.h"
@@ -81,6 +83,24 @@ TEST_F(NewGameFixture, ReseedsFromTheClockEveryGame) {
   ASSERT_EQ(rng.seeds.size(), 2u);
   EXPECT_EQ(rng.seeds[0], 3600.5f);
   EXPECT_EQ(rng.seeds[1], 7200.25f);
+}
+
+// The window's random source: uniform on [0, 1), the whole of it, and the
+// same stream for the same seed.
+TEST(TwisterRandom, DrawsUniformlyFromZeroToOne) {
+  TwisterRandom a, b;
+  a.SeedExactly(12345);
+  b.SeedExactly(12345);
+  constexpr int kDraws = 100'000;
+  std::array<int, 10> tenths{};
+  for (int i = 0; i < kDraws; ++i) {
+    const double r = a.Next();
+    ASSERT_EQ(r, b.Next());
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    ++tenths[static_cast<int>(r * 10)];
+  }
+  for (int t = 0; t < 10; ++t) EXPECT_NEAR(tenths[t], kDraws / 10, kDraws / 100) << "tenth " << t;
 }
 
 TEST_F(NewGameFixture, RestartQuestion) {

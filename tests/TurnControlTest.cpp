@@ -206,10 +206,152 @@ TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
   EXPECT_EQ(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves - 50);
   EXPECT_EQ(win.whiteCaption.substr(win.whiteCaption.find('(')),
             "( " + std::to_string(st.WhitesMoves) + " moves )");
-  // Pressed again, it stops at once; the player may still move by hand.
-  const std::string record = win.record;
-  game.comAuto_Click();
-  EXPECT_EQ(win.record, record);
+}
+
+// A position for the stop on repetitions is the colours on the cells and the
+// side to move; which piece of a colour stands where does not matter.
+TEST(RepetitionLog, CountsPositionsByColoursAndSideToMove) {
+  RepetitionLog log;
+  Position board = StartPosition();
+  log.Record(KeyOf(board, true));
+  log.Record(KeyOf(board, true));
+  EXPECT_EQ(log.CountOf(KeyOf(board, true)), 2);
+  EXPECT_EQ(log.CountOf(KeyOf(board, false)), 0);
+  EXPECT_EQ(log.Record(KeyOf(board, false)), 1);
+  std::swap(At(board, "a1"), At(board, "d3"));  // two White pieces exchange cells
+  std::swap(At(board, "e6"), At(board, "h8"));
+  EXPECT_EQ(log.Record(KeyOf(board, true)), 3);
+  log.Clear();
+  EXPECT_EQ(log.CountOf(KeyOf(board, true)), 0);
+}
+
+// By hand, with the computer off, d3-d4 e6-e5 d4-d3 e5-e6 twice: the position
+// after d3-d4 is now met a third time. The computer answers all the same:
+// Black's first answer is never stopped, only a series of its own moves.
+TEST_F(GameFixture, BlacksAnswerIsNeverStoppedByRepetitionsByHand) {
+  game.Form_Load();
+  win.opponentTicked = false;
+  for (int round = 0; round < 2; ++round)
+    for (auto [from, to] : {std::pair{"d3", "d4"}, {"e6", "e5"}, {"d4", "d3"}, {"e5", "e6"}}) Move(from, to);
+  ASSERT_EQ(RecordLines().size(), 8u);
+  win.opponentTicked = true;
+  Move("d3", "d4");
+  const auto lines = RecordLines();
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[8], " Whites 5: d3-d4");
+  EXPECT_TRUE(lines[9].starts_with(" Blacks 5: "));
+  EXPECT_TRUE(st.WhitesTurn);
+  EXPECT_EQ(st.Halt, Standstill::None);
+  EXPECT_EQ(win.beeps, 0);
+}
+
+// A Black one piece short can never finish: once White has, the computer
+// shuffles Black inside its goal area until a position comes up a third time,
+// and stops there, beeping once, with the game left running.
+TEST_F(GameFixture, TheComputersEndlessSeriesStops) {
+  StartFrom(FromPicture({". . . W . W W W",  //
+                         ". . . . W W W W",  //
+                         ". . . . W W W W",  //
+                         ". . . . . . . .",  //
+                         ". . . . . . . .",  //
+                         "B B B B . . . .",  //
+                         "B B B B . . . .",  //
+                         ". B B B . . . ."}),
+            true, 30, 30);
+  int moves = 0;
+  win.onMoveImage = [&](int) {
+    if (++moves > 5'000) win.opponentTicked = false;  // without the stop: end the series all the same
+  };
+  Move("d8", "e8");
+  EXPECT_TRUE(st.WhitesFinished);
+  EXPECT_TRUE(win.opponentTicked) << "the series never stopped";
+  EXPECT_EQ(st.Halt, Standstill::Repetition);
+  EXPECT_FALSE(st.GameOver);
+  EXPECT_FALSE(st.WhitesTurn);
+  EXPECT_EQ(st.Seen.CountOf(KeyOf(st.Board, false)), 3);
+  EXPECT_LT(st.BlacksMoves, 30 + 40);
+  EXPECT_GT(st.BlacksMoves, 30 + 2);
+  EXPECT_EQ(win.beeps, 1);
+  EXPECT_EQ(static_cast<int>(RecordLines().size()), 1 + st.BlacksMoves - 30);
+}
+
+// A side has finished when every cell of its goal area holds one of its own
+// pieces, whatever its progress says: a piece of the other side or an empty
+// cell there keeps it from finishing.
+TEST_F(GameFixture, FinishingNeedsTheWholeGoalArea) {
+  struct Case {
+    const char* name;
+    const char* const rows[8];
+    bool whitesTurn;
+    const char *from, *to;
+    bool finished;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a black piece in white's goal", {". . . . W W W W",
+                                         ". . . W W W W W",
+                                         ". . . . B W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B B . . . .",
+                                         "B B B B . . . .",
+                                         ". B B B . . . ."}, true, "d7", "d8", false},
+      {"an empty cell in white's goal", {". . . . W W W W",
+                                         ". . . W W W W W",
+                                         ". . . . . W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B B . . . .",
+                                         "B B B B . . . .",
+                                         ". B B B B . . ."}, true, "d7", "d8", false},
+      {"white's goal filled",           {". . . . W W W W",
+                                         ". . . . W W W W",
+                                         ". . . W . W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B B . . . .",
+                                         "B B B B . . . .",
+                                         ". B B B B . . ."}, true, "d6", "e6", true},
+      {"a white piece in black's goal", {". . . . W W W .",
+                                         ". . . . W W W W",
+                                         ". . . . W W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B W . . . .",
+                                         "B B B B B . . .",
+                                         "B B B B . . . ."}, false, "e2", "e1", false},
+      {"an empty cell in black's goal", {". . . . W W W .",
+                                         ". . . . W W W W",
+                                         ". . . W W W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B . . . . .",
+                                         "B B B B B . . .",
+                                         "B B B B . . . ."}, false, "e2", "e1", false},
+      {"black's goal filled",           {". . . . W W W .",
+                                         ". . . . W W W W",
+                                         ". . . W W W W W",
+                                         ". . . . . . . .",
+                                         ". . . . . . . .",
+                                         "B B B . B . . .",
+                                         "B B B B . . . .",
+                                         "B B B B . . . ."}, false, "e3", "d3", true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    win.opponentTicked = false;
+    StartFrom(FromPicture(c.rows), c.whitesTurn, 30, c.whitesTurn ? 30 : 29);
+    const int progressBefore = c.whitesTurn ? st.WhitesProgress : st.BlacksProgress;
+    Move(c.from, c.to);
+    ASSERT_EQ(RecordLines().size(), 1u);
+    const int progress = c.whitesTurn ? st.WhitesProgress : st.BlacksProgress;
+    EXPECT_EQ(progress, progressBefore + 1);
+    EXPECT_GE(progress, 100);  // the progress alone would call it finished
+    EXPECT_EQ(c.whitesTurn ? st.WhitesFinished : st.BlacksFinished, c.finished);
+    EXPECT_FALSE(st.GameOver);
+    EXPECT_EQ(st.WhitesTurn, !c.whitesTurn);  // the other side has not finished
+  }
 }
 
 TEST_F(GameFixture, OrdinaryGamesAreNeverStoppedEarly) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QWindow>
 #include <utility>
@@ -212,6 +213,13 @@ void frmMain::ConnectEvents() {
   connect(comAuto_, &QPushButton::clicked, this, [this] {
     game_.comAuto_Click();
     imgBrd_->AnnounceChangedCells();
+  });
+  // An open box holds the tick as it holds the game's handlers: assistive
+  // technology toggles a check box directly, past the box's modality.
+  connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) {
+    if (openBox_ == nullptr) return;
+    const QSignalBlocker unheard(chkOpp_);
+    chkOpp_->setChecked(!ticked);
   });
 }
 

@@ -33,6 +33,7 @@ class FakeWindow : public WindowPort {
   std::function<void()> onDoEvents;  // what "pending events" do
   int doEventsCalls = 0;
   std::function<void(int n)> onMoveImage;
+  std::function<void()> whileBoxOpen;  // what a box's own event loop lets run
 
   FakeWindow() {
     for (int n = 1; n <= 24; ++n) pictures[n] = n <= 12 ? "white" : "black";
@@ -62,10 +63,12 @@ class FakeWindow : public WindowPort {
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
     calls.push_back("message:" + text);
+    if (whileBoxOpen) whileBoxOpen();
   }
   bool AskYesNo(const std::string& question) override {
     questions.push_back(question);
     calls.push_back("question:" + question);
+    if (whileBoxOpen) whileBoxOpen();
     if (answers.empty()) return true;
     const bool a = answers.front();
     answers.pop_front();

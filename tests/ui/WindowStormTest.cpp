@@ -8,6 +8,9 @@
 // the record replayed from the start.
 //
 //   KELVORA_WINDOW_STORM_EVENTS=100000 KELVORA_WINDOW_STORM_SEED=3 ./ui_storm_tests
+//
+// A longer storm raises QtTest's time limit for its test function to match
+// (initMain below).
 
 #include <QPointer>
 #include <QtTest>
@@ -30,6 +33,7 @@ constexpr std::size_t kDefaultEvents = 4000;
 constexpr std::size_t kEventsPerRun = 1000;
 constexpr int kMostPausesPerAuto = 100000;
 constexpr std::size_t kEventsShownOnFailure = 40;
+constexpr std::size_t kMostMsPerEvent = 20;  // about 0.55 ms an event in a release build
 
 std::size_t FromEnvironment(const char* name, std::size_t otherwise) {
   const char* v = std::getenv(name);
@@ -297,6 +301,18 @@ class WindowStorm {
 
 class WindowStormTest : public QObject {
   Q_OBJECT
+
+ public:
+  // Before QtTest starts: it ends a test function after 300 s unless told
+  // otherwise, which a long storm outlasts. A storm of a given length gets
+  // some 35 times the time it takes here (a sanitizer build is slower);
+  // QTEST_FUNCTION_TIMEOUT, when set, still decides.
+  static void initMain() {
+    const std::size_t events = FromEnvironment("KELVORA_WINDOW_STORM_EVENTS", 0);
+    if (events == 0 || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
+    const std::size_t ms = std::max<std::size_t>(300'000, events * kMostMsPerEvent);
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qulonglong>(ms)));
+  }
 
  private slots:
   void initTestCase() {

@@ -24,6 +24,9 @@ void Game::WhoseMoveNow() {
     if (st.WhitesTurn || !win.OpponentTicked()) return;
 
     // The computer answering its own move: stop once it goes round in circles.
+    // Such a series follows White's last move, so none of its positions (all
+    // of White home) came up before it: what counts is the series' own play,
+    // or the running "Auto"'s.
     if (seriesOfComputerMoves && PositionRepeated()) {
       StandStill(Standstill::Repetition);
       return;
@@ -37,6 +40,13 @@ void Game::WhoseMoveNow() {
     WriteProtocol();
     seriesOfComputerMoves = true;
   }
+}
+
+void Game::BeginRepetitionCount() {
+  st.Seen.Clear();
+  st.Seen.Record(KeyOf(st.Board, st.WhitesTurn));
+  // A stop for a repetition counted before no longer stands.
+  if (st.Halt == Standstill::Repetition) st.Halt = Standstill::None;
 }
 
 bool Game::PositionRepeated() const { return st.Seen.CountOf(KeyOf(st.Board, st.WhitesTurn)) >= 3; }

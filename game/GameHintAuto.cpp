@@ -10,7 +10,7 @@ void Game::CompleteComputerMove() {
 }
 
 void Game::comHint_Click() {
-  if (st.WindowClosed) return;
+  if (st.WindowClosed || st.BoxOpen) return;
   if (!st.WhitesTurn) {
     win.Beep();
     return;
@@ -28,8 +28,13 @@ void Game::comAuto_Click() {
   // A press while a loop runs changes nothing that can be seen: that loop
   // already plays the same moves with the same events between them, and the
   // stack stays flat however often the button is pressed.
-  if (st.AutoDepth > 0) return;
+  if (st.AutoDepth > 0 || st.BoxOpen) return;
   ++st.AutoDepth;
+  // The stop on a third repetition keeps the computer from playing for ever
+  // by itself: only what this loop plays counts, from the position in front
+  // of it on. Moves by hand before it never count (a restart inside it begins
+  // the count again from the new start).
+  BeginRepetitionCount();
   while (!st.GameOver && !st.WindowClosed) {
     DropSelection();
     if (PositionRepeated()) {

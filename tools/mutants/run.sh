@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# One-line changes across game/, one at a time: each is applied to a copy of
+# the sources, built, and run against the game tests; a change that no test
+# notices survives. Surviving the game tests, it is run against the storms and
+# the pinned play as well, to tell what only those catch.
+#
+#   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
+#   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
+#   KELVORA_MUTANTS_DIR=/tmp/m tools/mutants/run.sh
+#
+# The table (tab-separated): file, text as it stands, text put instead, what
+# the change breaks. "\n" in a text stands for a line break; the text must
+# occur exactly once in its file. Lines starting with # are comments.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+table="$root/tools/mutants/mutants.tsv"
+work=${KELVORA_MUTANTS_DIR:-$root/build-mutants}
+limit=${KELVORA_MUTANT_SECONDS:-120}  # a change that makes a game loop for ever is caught by the time limit
+
+mkdir -p "$work"
+rm -rf "$work/src"
+mkdir -p "$work/src"
+(cd "$root" && cp -r CMakeLists.txt cmake game tests tools "$work/src/")
+cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=OFF \
+  -DKELVORA_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 2; }
+targets=(--target game_tests storm_tests play_signature_tests)
+cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 2; }
+
+tests() {  # runs one test program, with the time limit; 0 when it passes
+  timeout "$limit" "$work/build/tests/$1" --gtest_brief=1 >"$work/last-$1.log" 2>&1
+}
+for t in game_tests storm_tests play_signature_tests; do
+  tests "$t" || { echo "the unchanged sources fail $t"; exit 2; }
+done
+
+unescape() { local s=${1//\\n/$'\n'}; printf '%s' "${s//\\t/$'\t'}"; }
+
+declare -a survivors=() storms_only=()
+row=0 tried=0 killed=0 broken=0
+while IFS= read -r line || [ -n "$line" ]; do
+  [ -z "$line" ] || [[ $line == \#* ]] && continue
+  # Split by hand: read would merge the two tabs around an empty field.
+  fields=()
+  while [[ $line == *$'\t'* ]]; do fields+=("${line%%$'\t'*}"); line=${line#*$'\t'}; done
+  fields+=("$line")
+  file=${fields[0]} original=${fields[1]:-} replacement=${fields[2]:-} what=${fields[3]:-}
+  row=$((row + 1))
+  if [ $# -gt 0 ] && [[ " $* " != *" $row "* ]]; then continue; fi
+  tried=$((tried + 1))
+  src="$work/src/$file"
+  original=$(unescape "$original")
+  replacement=$(unescape "$replacement")
+  text=$(cat "$src"; printf x)
+  text=${text%x}
+  rest=${text#*"$original"}
+  if [ "$rest" = "$text" ] || [[ $rest == *"$original"* ]]; then
+    echo "#$row $file: the text does not occur exactly once: skipped"
+    broken=$((broken + 1))
+    continue
+  fi
+  cp "$src" "$work/original"
+  printf '%s' "${text%%"$original"*}$replacement$rest" >"$src"
+  label="#$row $file: $what"
+  if ! cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1; then
+    echo "$label: does not build"
+    broken=$((broken + 1))
+  elif ! tests game_tests; then
+    echo "$label: killed by the game tests"
+    killed=$((killed + 1))
+  elif ! tests storm_tests || ! tests play_signature_tests; then
+    echo "$label: SURVIVES the game tests; the storms or the pinned play catch it"
+    storms_only+=("$label")
+  else
+    echo "$label: SURVIVES"
+    survivors+=("$label")
+  fi
+  cp "$work/original" "$src"
+done <"$table"
+
+cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1
+echo
+echo "$tried changes: $killed killed by the game tests, ${#storms_only[@]} only by the storms or the pinned play," \
+  "${#survivors[@]} survive, $broken not applied or not building"
+for s in "${storms_only[@]}"; do echo "  caught only outside the game tests: $s"; done
+for s in "${survivors[@]}"; do echo "  survives: $s"; done
