@@ -19,9 +19,7 @@ class TwisterRandom final : public RandomSource {
   void Seed(float secondsSinceMidnight) override;
   // For the simulator, which seeds games from its own seed instead of the clock.
   void SeedExactly(std::uint64_t seed) { engine_.seed(seed); }
-  double Next() override {
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-  }
+  double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
  private:
   std::mt19937_64 engine_{0};

@@ -80,20 +80,21 @@ TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
 TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
   // White's last piece steps home; Black then needs several moves in a row.
   StartFrom(FromPicture({". . . W . W W W",  //
-                     ". . . . W W W W",  //
-                     ". . . . W W W W",  //
-                     ". . . . . . . .",  //
-                     ". . . . . B . .",  //
-                     "B B B . B . . .",  //
-                     "B B B . . . . .",  //
-                     "B B B B . . . ."}),
-        true, 30, 29);
+                         ". . . . W W W W",  //
+                         ". . . . W W W W",  //
+                         ". . . . . . . .",  //
+                         ". . . . . B . .",  //
+                         "B B B . B . . .",  //
+                         "B B B . . . . .",  //
+                         "B B B B . . . ."}),
+            true, 30, 29);
   Move("d8", "e8");
   ASSERT_TRUE(st.GameOver) << win.record << static_cast<int>(st.Halt);
   const auto lines = RecordLines();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], " Whites 31: d8-e8");
-  for (std::size_t i = 1; i + 2 < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with(" Blacks ")) << lines[i];
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i)
+    EXPECT_TRUE(lines[i].starts_with(" Blacks ")) << lines[i];
   EXPECT_EQ(lines[lines.size() - 2], " -----------------");
   EXPECT_EQ(st.WhitesMoves, 31);
   EXPECT_EQ(lines.back(), " Whites won by " + std::to_string(st.BlacksMoves - 31) + "!");
@@ -101,14 +102,14 @@ TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
 
 TEST_F(GameFixture, AfterBlackHasFinishedWhiteMovesAlone) {
   StartFrom(FromPicture({". . . . . W W W",  //
-                     ". . . . W W W W",  //
-                     ". . W . W W W W",  //
-                     ". . . . . . . .",  //
-                     ". . . . . . . .",  //
-                     "B B B B . . . .",  //
-                     "B B B B . . . .",  //
-                     "B B B B . . . ."}),
-        true, 20, 20);
+                         ". . . . W W W W",  //
+                         ". . W . W W W W",  //
+                         ". . . . . . . .",  //
+                         ". . . . . . . .",  //
+                         "B B B B . . . .",  //
+                         "B B B B . . . .",  //
+                         "B B B B . . . ."}),
+            true, 20, 20);
   Move("c6", "d6");
   EXPECT_TRUE(st.WhitesTurn);
   EXPECT_EQ(st.BlacksMoves, 20);
@@ -188,14 +189,14 @@ TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
   // A Black piece shut in on g8 by White pieces already home: neither side can
   // ever finish, and both computer players shuffle for ever.
   StartFrom(FromPicture({". . . . W W B W",  //
-                     ". . . . W W W W",  //
-                     ". . . . W W W W",  //
-                     ". . . . . . . .",  //
-                     ". . . W . . . .",  //
-                     "B B B . . . . .",  //
-                     "B B B B . . . .",  //
-                     "B B B B . . . ."}),
-        true, 25, 25);
+                         ". . . . W W W W",  //
+                         ". . . . W W W W",  //
+                         ". . . . . . . .",  //
+                         ". . . W . . . .",  //
+                         "B B B . . . . .",  //
+                         "B B B B . . . .",  //
+                         "B B B B . . . ."}),
+            true, 25, 25);
   game.comAuto_Click();
   EXPECT_EQ(st.Halt, Standstill::Repetition);
   EXPECT_FALSE(st.GameOver);

@@ -305,7 +305,8 @@ void frmMain::Beep() {
 
 int frmMain::RunModal(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);  // "<Restart Game>" is text, not a tag
-  box.setFont(font());  // a window of its own gets the desktop's font, not the game window's
+  // A window of its own gets the desktop's font, not the game window's.
+  box.setFont(font());
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // words only, no pictures
   QMessageBox* outer = std::exchange(openBox_, &box);
   const int answer = box.exec();
