@@ -68,6 +68,23 @@ Snapshot Take(WindowUnderTest& t) {
           t.st().PieceTaken, t.Opponent()->isChecked(), t.st().AutoDepth};
 }
 
+// Answers the first box that opens: notes the game as it opened, tries every
+// input while it is open, notes the game again and presses `answer`. A second
+// box is let go (the test has failed then).
+void TryEverythingThenAnswer(MessageBoxAnswerer& answerer, WindowUnderTest& t, const QString& checkBoxAction,
+                             QMessageBox::StandardButton answer, Snapshot& atOpen, Snapshot& atAnswer) {
+  answerer.onOpen = [&answerer, &t, checkBoxAction, answer, &atOpen, &atAnswer](QMessageBox& box) {
+    if (answerer.seen.size() > 1) return false;
+    atOpen = Take(t);
+    Soon(box, [&t, checkBoxAction] { EveryInput(t, checkBoxAction); });
+    QTimer::singleShot(kBoxOpenMs, &box, [&t, &box, answer, &atAnswer] {
+      atAnswer = Take(t);
+      box.button(answer)->click();
+    });
+    return true;
+  };
+}
+
 }  // namespace
 
 class ModalBoxTest : public QObject {
@@ -83,16 +100,8 @@ class ModalBoxTest : public QObject {
     t.Click("c2");  // a selection that must survive
     MessageBoxAnswerer answerer;
     Snapshot atOpen, whileOpen;
-    answerer.onOpen = [&](QMessageBox& box) {
-      if (answerer.seen.size() > 1) return false;  // a second box: let it go, the test has failed
-      atOpen = Take(t);
-      Soon(box, [&] { EveryInput(t, QAccessibleActionInterface::toggleAction()); });
-      QTimer::singleShot(kBoxOpenMs, &box, [&] {
-        whileOpen = Take(t);
-        box.button(QMessageBox::Ok)->click();
-      });
-      return true;
-    };
+    TryEverythingThenAnswer(answerer, t, QAccessibleActionInterface::toggleAction(), QMessageBox::Ok, atOpen,
+                            whileOpen);
     Press(CellActions(t, "h8"));
     QTRY_VERIFY(!answerer.seen.empty() && QApplication::activeModalWidget() == nullptr);
     QTest::qWait(kBoxOpenMs);  // dropped, not waiting: nothing comes after the box either
@@ -119,16 +128,8 @@ class ModalBoxTest : public QObject {
     QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
     MessageBoxAnswerer answerer;
     Snapshot atOpen, atYes;
-    answerer.onOpen = [&](QMessageBox& box) {
-      if (answerer.seen.size() > 1) return false;
-      atOpen = Take(t);
-      Soon(box, [&] { EveryInput(t, QAccessibleActionInterface::pressAction()); });
-      QTimer::singleShot(kBoxOpenMs, &box, [&] {
-        atYes = Take(t);
-        box.button(QMessageBox::Yes)->click();
-      });
-      return true;
-    };
+    TryEverythingThenAnswer(answerer, t, QAccessibleActionInterface::pressAction(), QMessageBox::Yes, atOpen,
+                            atYes);
     t.Press("comNewGame");  // returns once the question is answered and its handler is done
 
     QCOMPARE(answerer.seen.size(), std::size_t{1});
@@ -152,16 +153,8 @@ class ModalBoxTest : public QObject {
     MessageBoxAnswerer answerer;
     Snapshot atOpen, atYes;
     bool asked = false;
-    answerer.onOpen = [&](QMessageBox& box) {
-      if (answerer.seen.size() > 1) return false;
-      atOpen = Take(t);
-      Soon(box, [&] { EveryInput(t, QAccessibleActionInterface::pressAction()); });
-      QTimer::singleShot(kBoxOpenMs, &box, [&] {
-        atYes = Take(t);
-        box.button(QMessageBox::Yes)->click();
-      });
-      return true;
-    };
+    TryEverythingThenAnswer(answerer, t, QAccessibleActionInterface::pressAction(), QMessageBox::Yes, atOpen,
+                            atYes);
     // After the first pass of "Auto", the restart button is clicked.
     QTimer::singleShot(0, &t.w(), [&] {
       asked = true;
