@@ -3,7 +3,7 @@
 // pass of "Auto" and every event handled inside it. A failing run is replayed
 // on ever shorter sub-lists of its events and reported with its seed.
 //
-//   KELVORA_STORM_EVENTS=5000000 ./game_tests --gtest_filter='EventStorm.*'
+//   KELVORA_STORM_EVENTS=5000000 build/tests/storm_tests
 //   KELVORA_STORM_SEED=17 ...   only the run of that seed
 
 #include <gtest/gtest.h>
