@@ -11,7 +11,9 @@
 # The table (tab-separated): file, text as it stands, text put instead, what
 # the change breaks. "\n" in a text stands for a line break; the text must
 # occur exactly once in its file, or nothing is run at all (the table has to
-# follow the code it changes). Lines starting with # are comments.
+# follow the code it changes). Lines starting with # are comments; those
+# right above a row (no blank line between) are its note, printed with it when
+# it survives: why the change is equivalent, or what alone catches it.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 table="$root/tools/mutants/mutants.tsv"
@@ -23,11 +25,21 @@ unescape() {  # sets variable $1 to text $2 with "\n" and "\t" made real (kept w
   printf -v "$1" '%s' "${s//\\t/$'\t'}"
 }
 
-# Reads the table into rows[1..n], each row's fields joined by a tab.
-declare -a rows=("")
+# Reads the table into rows[1..n], each row's fields joined by a tab, and
+# notes[1..n].
+declare -a rows=("") notes=("")
+note=""
 while IFS= read -r line || [ -n "$line" ]; do
-  [ -z "$line" ] || [[ $line == \#* ]] && continue
-  rows+=("$line")
+  if [ -z "$line" ]; then
+    note=""
+  elif [[ $line == \#* ]]; then
+    line=${line#\#}
+    note+="${note:+ }${line# }"
+  else
+    rows+=("$line")
+    notes+=("$note")
+    note=""
+  fi
 done <"$table"
 
 fields() {  # splits row $1 into file original replacement what; by hand, as read would merge two tabs
@@ -79,7 +91,7 @@ for t in game_tests storm_tests play_signature_tests; do
 done
 
 declare -a survivors=() storms_only=()
-tried=0 killed=0 broken=0
+tried=0 killed=0 broken=0 noted=0
 for ((row = 1; row < ${#rows[@]}; ++row)); do
   selected "$row" "$@" || continue
   tried=$((tried + 1))
@@ -98,9 +110,12 @@ for ((row = 1; row < ${#rows[@]}; ++row)); do
     echo "$label: killed by the game tests"
     killed=$((killed + 1))
   elif ! tests storm_tests || ! tests play_signature_tests; then
+    label+=${notes[$row]:+ [${notes[$row]}]}
     echo "$label: SURVIVES the game tests; the storms or the pinned play catch it"
     storms_only+=("$label")
   else
+    [ -n "${notes[$row]}" ] && noted=$((noted + 1))
+    label+=${notes[$row]:+ [${notes[$row]}]}
     echo "$label: SURVIVES"
     survivors+=("$label")
   fi
@@ -110,6 +125,6 @@ done
 cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1
 echo
 echo "$tried changes: $killed killed by the game tests, ${#storms_only[@]} only by the storms or the pinned play," \
-  "${#survivors[@]} survive, $broken not building"
+  "${#survivors[@]} survive ($noted of them with a note), $broken not building"
 for s in "${storms_only[@]}"; do echo "  caught only outside the game tests: $s"; done
 for s in "${survivors[@]}"; do echo "  survives: $s"; done
