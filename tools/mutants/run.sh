@@ -6,6 +6,7 @@
 #
 #   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
 #   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
+#   tools/mutants/run.sh --check          only check that every row still matches the code
 #   KELVORA_MUTANTS_DIR=/tmp/m tools/mutants/run.sh
 #
 # The table (tab-separated): file, text as it stands, text put instead, what
@@ -15,6 +16,8 @@
 # right above a row (no blank line between) are its note, printed with it when
 # it survives: why the change is equivalent, or what alone catches it.
 set -uo pipefail
+check_only=false
+[ "${1:-}" = --check ] && { check_only=true; shift; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 table="$root/tools/mutants/mutants.tsv"
 work=${KELVORA_MUTANTS_DIR:-$root/build-mutants}
@@ -73,6 +76,10 @@ for ((row = 1; row < ${#rows[@]}; ++row)); do
   fi
 done
 [ "$stale" -eq 0 ] || { echo "$stale rows of $table no longer match the code; nothing was run" >&2; exit 2; }
+if $check_only; then
+  echo "every row of $table matches the code"
+  exit 0
+fi
 
 mkdir -p "$work"
 rm -rf "$work/src"
