@@ -6,16 +6,80 @@
 #
 #   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
 #   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
+#   tools/mutants/run.sh --check          only check that every row still matches the code
 #   KELVORA_MUTANTS_DIR=/tmp/m tools/mutants/run.sh
 #
 # The table (tab-separated): file, text as it stands, text put instead, what
 # the change breaks. "\n" in a text stands for a line break; the text must
-# occur exactly once in its file. Lines starting with # are comments.
+# occur exactly once in its file, or nothing is run at all (the table has to
+# follow the code it changes). Lines starting with # are comments; those
+# right above a row (no blank line between) are its note, printed with it when
+# it survives: why the change is equivalent, or what alone catches it.
 set -uo pipefail
+check_only=false
+[ "${1:-}" = --check ] && { check_only=true; shift; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 table="$root/tools/mutants/mutants.tsv"
 work=${KELVORA_MUTANTS_DIR:-$root/build-mutants}
 limit=${KELVORA_MUTANT_SECONDS:-120}  # a change that makes a game loop for ever is caught by the time limit
+
+unescape() {  # sets variable $1 to text $2 with "\n" and "\t" made real (kept whole, trailing line breaks too)
+  local s=${2//\\n/$'\n'}
+  printf -v "$1" '%s' "${s//\\t/$'\t'}"
+}
+
+# Reads the table into rows[1..n], each row's fields joined by a tab, and
+# notes[1..n].
+declare -a rows=("") notes=("")
+note=""
+while IFS= read -r line || [ -n "$line" ]; do
+  if [ -z "$line" ]; then
+    note=""
+  elif [[ $line == \#* ]]; then
+    line=${line#\#}
+    note+="${note:+ }${line# }"
+  else
+    rows+=("$line")
+    notes+=("$note")
+    note=""
+  fi
+done <"$table"
+
+fields() {  # splits row $1 into file original replacement what; by hand, as read would merge two tabs
+  local line=${rows[$1]}
+  local -a f=()
+  while [[ $line == *$'\t'* ]]; do f+=("${line%%$'\t'*}"); line=${line#*$'\t'}; done
+  f+=("$line")
+  file=${f[0]} what=${f[3]:-}
+  unescape original "${f[1]:-}"
+  unescape replacement "${f[2]:-}"
+}
+
+occursOnce() {  # the text $2 occurs exactly once in file $1
+  [ -f "$1" ] || return 1
+  local text rest
+  text=$(cat "$1"; printf x)
+  rest=${text#*"$2"}
+  [ "$rest" != "$text" ] && [[ $rest != *"$2"* ]]
+}
+
+selected() { [ $# -eq 1 ] || [[ " ${*:2} " == *" $1 "* ]]; }
+
+# Every selected row must still match the code before anything is built.
+stale=0
+for ((row = 1; row < ${#rows[@]}; ++row)); do
+  selected "$row" "$@" || continue
+  fields "$row"
+  if [ -z "$original" ] || ! occursOnce "$root/$file" "$original"; then
+    echo "#$row $file: the text does not occur exactly once: ${rows[$row]}" >&2
+    stale=$((stale + 1))
+  fi
+done
+[ "$stale" -eq 0 ] || { echo "$stale rows of $table no longer match the code; nothing was run" >&2; exit 2; }
+if $check_only; then
+  echo "every row of $table matches the code"
+  exit 0
+fi
 
 mkdir -p "$work"
 rm -rf "$work/src"
@@ -33,31 +97,16 @@ for t in game_tests storm_tests play_signature_tests; do
   tests "$t" || { echo "the unchanged sources fail $t"; exit 2; }
 done
 
-unescape() { local s=${1//\\n/$'\n'}; printf '%s' "${s//\\t/$'\t'}"; }
-
 declare -a survivors=() storms_only=()
-row=0 tried=0 killed=0 broken=0
-while IFS= read -r line || [ -n "$line" ]; do
-  [ -z "$line" ] || [[ $line == \#* ]] && continue
-  # Split by hand: read would merge the two tabs around an empty field.
-  fields=()
-  while [[ $line == *$'\t'* ]]; do fields+=("${line%%$'\t'*}"); line=${line#*$'\t'}; done
-  fields+=("$line")
-  file=${fields[0]} original=${fields[1]:-} replacement=${fields[2]:-} what=${fields[3]:-}
-  row=$((row + 1))
-  if [ $# -gt 0 ] && [[ " $* " != *" $row "* ]]; then continue; fi
+tried=0 killed=0 broken=0 noted=0
+for ((row = 1; row < ${#rows[@]}; ++row)); do
+  selected "$row" "$@" || continue
   tried=$((tried + 1))
+  fields "$row"
   src="$work/src/$file"
-  original=$(unescape "$original")
-  replacement=$(unescape "$replacement")
   text=$(cat "$src"; printf x)
   text=${text%x}
   rest=${text#*"$original"}
-  if [ "$rest" = "$text" ] || [[ $rest == *"$original"* ]]; then
-    echo "#$row $file: the text does not occur exactly once: skipped"
-    broken=$((broken + 1))
-    continue
-  fi
   cp "$src" "$work/original"
   printf '%s' "${text%%"$original"*}$replacement$rest" >"$src"
   label="#$row $file: $what"
@@ -68,18 +117,21 @@ while IFS= read -r line || [ -n "$line" ]; do
     echo "$label: killed by the game tests"
     killed=$((killed + 1))
   elif ! tests storm_tests || ! tests play_signature_tests; then
+    label+=${notes[$row]:+ [${notes[$row]}]}
     echo "$label: SURVIVES the game tests; the storms or the pinned play catch it"
     storms_only+=("$label")
   else
+    [ -n "${notes[$row]}" ] && noted=$((noted + 1))
+    label+=${notes[$row]:+ [${notes[$row]}]}
     echo "$label: SURVIVES"
     survivors+=("$label")
   fi
   cp "$work/original" "$src"
-done <"$table"
+done
 
 cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1
 echo
 echo "$tried changes: $killed killed by the game tests, ${#storms_only[@]} only by the storms or the pinned play," \
-  "${#survivors[@]} survive, $broken not applied or not building"
+  "${#survivors[@]} survive ($noted of them with a note), $broken not building"
 for s in "${storms_only[@]}"; do echo "  caught only outside the game tests: $s"; done
 for s in "${survivors[@]}"; do echo "  survives: $s"; done
