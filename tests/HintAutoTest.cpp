@@ -90,17 +90,6 @@ TEST_F(GameFixture, AutoPlaysOnAfterRepetitionsByHand) {
   }
 }
 
-// A circle: a Black piece shut in on g8 among White's pieces at home; neither
-// side can finish and both computer players shuffle for ever.
-const char* const kCircle[8] = {". . . . W W B W",  //
-                                ". . . . W W W W",  //
-                                ". . . . W W W W",  //
-                                ". . . . . . . .",  //
-                                ". . . W . . . .",  //
-                                "B B B . . . . .",  //
-                                "B B B B . . . .",  //
-                                "B B B B . . . ."};
-
 // The record lines "Auto" adds, and where it stood still, from the circle.
 struct CircleRun {
   std::vector<std::string> lines;
@@ -109,7 +98,7 @@ struct CircleRun {
 };
 
 CircleRun RunTheCircle(GameFixture& f, int roundsByHand, bool pressAgainBetweenPasses) {
-  f.StartFrom(FromPicture(kCircle), true, 25, 25);
+  f.StartFrom(FromPicture(testing::kCircle), true, 25, 25);
   f.win.opponentTicked = false;
   for (int i = 0; i < roundsByHand; ++i)
     for (auto [from, to] : {std::pair{"d4", "d5"}, {"c3", "d3"}, {"d5", "d4"}, {"d3", "c3"}})

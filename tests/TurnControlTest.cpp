@@ -186,17 +186,7 @@ TEST_F(GameFixture, HintWithoutAWhiteMoveOnlyBeeps) {
 }
 
 TEST_F(GameFixture, AutoStopsWhenTheGameGoesRoundInCircles) {
-  // A Black piece shut in on g8 by White pieces already home: neither side can
-  // ever finish, and both computer players shuffle for ever.
-  StartFrom(FromPicture({". . . . W W B W",  //
-                         ". . . . W W W W",  //
-                         ". . . . W W W W",  //
-                         ". . . . . . . .",  //
-                         ". . . W . . . .",  //
-                         "B B B . . . . .",  //
-                         "B B B B . . . .",  //
-                         "B B B B . . . ."}),
-            true, 25, 25);
+  StartFrom(FromPicture(testing::kCircle), true, 25, 25);
   game.comAuto_Click();
   EXPECT_EQ(st.Halt, Standstill::Repetition);
   EXPECT_FALSE(st.GameOver);

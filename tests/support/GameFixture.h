@@ -91,4 +91,15 @@ inline constexpr const char* kBlackWalledIn[8] = {". . . . . . . .",  //
                                                   ". . . W W B B B",  //
                                                   ". . W W B B B B"};
 
+// A circle: a Black piece shut in on g8 among White's pieces at home; neither
+// side can ever finish and both computer players shuffle for ever.
+inline constexpr const char* kCircle[8] = {". . . . W W B W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . W W W W",  //
+                                           ". . . . . . . .",  //
+                                           ". . . W . . . .",  //
+                                           "B B B . . . . .",  //
+                                           "B B B B . . . .",  //
+                                           "B B B B . . . ."};
+
 }  // namespace kelvora::testing
