@@ -63,7 +63,8 @@ frmMain::frmMain(Clock& clock, RandomSource& random, QWidget* parent) : frmMain(
 
 frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
     : QWidget(parent),
-      game_(state_, *this, clock != nullptr ? *clock : systemClock_, random != nullptr ? *random : twister_) {
+      servingClock_(clock != nullptr ? *clock : systemClock_, [this] { ServeDuringNap(); }),
+      game_(state_, *this, servingClock_, random != nullptr ? *random : twister_) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
@@ -194,32 +195,43 @@ void frmMain::BuildControls() {
 void frmMain::ConnectEvents() {
   // After every handler the board's cells tell assistive technology what changed
   // (a selection, say, which changes nothing else a screen reader would hear).
-  connect(imgBrd_, &BoardPicture::pressed, this, [this](int button, int shift, double x, double y) {
-    game_.imgBrd_MouseDown(button, shift, x, y);
-    imgBrd_->AnnounceChangedCells();
+  auto handler = [this](auto call) {
+    gate_.Run([this, call] {
+      call();
+      imgBrd_->AnnounceChangedCells();
+    });
+  };
+  connect(imgBrd_, &BoardPicture::pressed, this, [this, handler](int button, int shift, double x, double y) {
+    handler([=, this] { game_.imgBrd_MouseDown(button, shift, x, y); });
   });
-  connect(imgBrd_, &BoardPicture::released, this, [this](int button, int shift, double x, double y) {
-    game_.imgBrd_MouseUp(button, shift, x, y);
-    imgBrd_->AnnounceChangedCells();
+  connect(imgBrd_, &BoardPicture::released, this, [this, handler](int button, int shift, double x, double y) {
+    handler([=, this] { game_.imgBrd_MouseUp(button, shift, x, y); });
   });
-  connect(comNewGame_, &QPushButton::clicked, this, [this] {
-    game_.comNewGame_Click();
-    imgBrd_->AnnounceChangedCells();
-  });
-  connect(comHint_, &QPushButton::clicked, this, [this] {
-    game_.comHint_Click();
-    imgBrd_->AnnounceChangedCells();
-  });
-  connect(comAuto_, &QPushButton::clicked, this, [this] {
-    game_.comAuto_Click();
-    imgBrd_->AnnounceChangedCells();
-  });
-  // An open box holds the tick as it holds the game's handlers: assistive
-  // technology toggles a check box directly, past the box's modality.
-  connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) {
-    if (openBox_ == nullptr) return;
-    const QSignalBlocker unheard(chkOpp_);
-    chkOpp_->setChecked(!ticked);
+  connect(comNewGame_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comNewGame_Click(); }); });
+  connect(comHint_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comHint_Click(); }); });
+  connect(comAuto_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comAuto_Click(); }); });
+  connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkOpp_, ticked); });
+  connect(chkDeb_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkDeb_, ticked); });
+}
+
+// Assistive technology toggles a check box directly, past a box's modality
+// and in the middle of a chain. An open box holds the tick as it holds the
+// game's handlers; a chain gets it afterwards, in line with other actions.
+void frmMain::HoldWhileBusy(QCheckBox* box, bool ticked) {
+  if (openBox_ == nullptr && !gate_.Serving()) return;
+  {
+    const QSignalBlocker unheard(box);
+    box->setChecked(!ticked);
+  }
+  if (openBox_ == nullptr) gate_.Run([box, ticked] { box->setChecked(ticked); });
+}
+
+void frmMain::ServeDuringNap() {
+  gate_.Serve([] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
   });
 }
 
@@ -332,9 +344,17 @@ bool frmMain::AskYesNo(const std::string& question) {
 
 bool frmMain::OpponentTicked() { return chkOpp_->isChecked(); }
 
-void frmMain::DoEvents() { QCoreApplication::processEvents(); }
+void frmMain::DoEvents() {
+  gate_.RunWaiting();  // what waited during the last chain, first
+  QCoreApplication::processEvents();
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (gate_.Serving()) {  // not in the middle of a chain: once it has returned
+    event->ignore();
+    gate_.Run([this] { close(); });
+    return;
+  }
   // Tell the game first: the "Auto" loop ends after its current pass and no
   // handler starts another move.
   game_.WindowClosing();

@@ -9,7 +9,11 @@
 // loop calls, and while a message box is open (its exec() runs the event loop
 // until it is answered). Otherwise a move chain, with its animation and the
 // computer's answer, runs to its end, and clicks made meanwhile are handled
-// afterwards, in order.
+// afterwards, in order. While the chain naps between hops, only events that
+// are no person's input and no timer run, so that a screen reader is
+// answered at once; what they would start of the game (a screen reader's
+// press or toggle, a posted click, a close) waits in line until the chain
+// has returned, or until "Auto" lets events run (ui/HandlerGate.h).
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
 //
@@ -30,7 +34,9 @@
 #include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "game/WindowPort.h"
+#include "ui/HandlerGate.h"
 #include "ui/Pictures.h"
+#include "ui/ServingClock.h"
 
 class QCheckBox;
 class QLabel;
@@ -82,9 +88,13 @@ class frmMain final : public QWidget, public WindowPort {
   void ConnectEvents();
   void FitPicturesToScreen();
   int RunModal(QMessageBox& box);
+  void ServeDuringNap();
+  void HoldWhileBusy(QCheckBox* box, bool ticked);
 
   SystemClock systemClock_;
   TwisterRandom twister_;
+  HandlerGate gate_;
+  ServingClock servingClock_;  // the given clock, its naps spent serving events
   GameState state_;
   Game game_;
   Pictures pictures_;

@@ -26,6 +26,7 @@ class FakeWindow : public WindowPort {
   std::array<std::string, kImageCount> pictures{};
   std::vector<std::pair<int, int>> pictureCopies;  // (image, taken from), in order
   int beeps = 0;
+  std::vector<QuietRefusal> explainedBeeps;  // kept apart from `calls`: most tests want beeps only
   std::vector<std::string> messages;
   std::vector<std::string> questions;
   std::deque<bool> answers;  // answers to AskYesNo; Yes when empty
@@ -60,6 +61,7 @@ class FakeWindow : public WindowPort {
     ++beeps;
     calls.push_back("beep");
   }
+  void ExplainBeep(QuietRefusal why) override { explainedBeeps.push_back(why); }
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
     calls.push_back("message:" + text);
