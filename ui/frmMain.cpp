@@ -12,11 +12,14 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "game/Texts.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/BoardAccessible.h"
+#include "ui/BoardCells.h"
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
 #include "ui/CheckBoxStyle.h"
@@ -26,6 +29,7 @@
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
+#include "ui/Spoken.h"
 
 namespace kelvora {
 
@@ -55,6 +59,10 @@ W* Place(W* w, Control c, const char* accessibleName, const char* description = 
 
 QString FromGame(const std::string& text) { return QString::fromStdString(text); }
 
+QString CellName(int index) {
+  return cells::FileName(cells::FileOf(index)) + cells::RankName(cells::RankOf(index));
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : frmMain(nullptr, nullptr, parent) {}
@@ -64,7 +72,13 @@ frmMain::frmMain(Clock& clock, RandomSource& random, QWidget* parent) : frmMain(
 frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
     : QWidget(parent),
       servingClock_(clock != nullptr ? *clock : systemClock_, [this] { ServeDuringNap(); }),
-      game_(state_, *this, servingClock_, random != nullptr ? *random : twister_) {
+      game_(state_, *this, servingClock_, random != nullptr ? *random : twister_),
+      news_(
+          this, [this] { return SpokenState(); },
+          [this] {
+            return txtMove_ != nullptr ? QRect(txtMove_->mapToGlobal(QPoint(0, 0)), txtMove_->size())
+                                       : QRect();
+          }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
@@ -199,6 +213,7 @@ void frmMain::ConnectEvents() {
     gate_.Run([this, call] {
       call();
       imgBrd_->AnnounceChangedCells();
+      if (!state_.PieceTaken) TellPutDown();
     });
   };
   connect(imgBrd_, &BoardPicture::pressed, this, [this, handler](int button, int shift, double x, double y) {
@@ -280,9 +295,15 @@ void frmMain::SetRecordText(const std::string& text) {
   } else {
     txtMove_->setPlainText(FromGame(DisplayedRecord(text)));
   }
-  record_ = text;
+  const std::string before = std::exchange(record_, text);
   // A record line follows every move, once the piece stands on its new cell.
   imgBrd_->AnnounceChangedCells();
+  if (text.empty()) {
+    pickedCell_ = -1;
+    if (!before.empty()) Say(QString::fromLatin1(spoken::kNewGame));
+  } else if (text.size() > before.size() && text.compare(0, before.size(), before) == 0) {
+    TellRecordLines(text.substr(before.size()));
+  }
 }
 
 void frmMain::SetRecordCaret(std::size_t position) {
@@ -308,6 +329,70 @@ void frmMain::CopyPicture(int n, int fromImage) {
   const int count = static_cast<int>(imgD_.size());
   if (n < 0 || n >= count || fromImage < 0 || fromImage >= count) return;
   imgD_[n]->setPixmap(imgD_[fromImage]->pixmap());
+  if (fromImage != kWhiteSelectedImage && fromImage != kBlackSelectedImage) return;
+  for (int i = 0; i < cells::kCount; ++i)
+    if (state_.Board(cells::FileOf(i), cells::RankOf(i)) == n) {
+      pickedCell_ = i;
+      Say(QString::fromLatin1(spoken::kPicked).arg(CellName(i)));
+    }
+}
+
+bool frmMain::IsPieceImage(const QWidget* w) const {
+  return std::find(imgD_.begin(), imgD_.end(), w) != imgD_.end();
+}
+
+void frmMain::Say(const QString& words) {
+  if (isVisible()) news_.Say(words);
+}
+
+// The labels as they read, whose turn it is or the result, and the pick.
+QString frmMain::SpokenState() const {
+  QStringList parts{lblW_ != nullptr ? lblW_->text() : QString(),
+                    lblB_ != nullptr ? lblB_->text() : QString()};
+  const std::size_t end = record_.rfind(texts::kResultSeparator);
+  if (state_.GameOver && end != std::string::npos)
+    parts << FromGame(record_.substr(end + std::strlen(texts::kResultSeparator))).trimmed();
+  else
+    parts << QString::fromLatin1(state_.WhitesTurn ? spoken::kWhiteToMove : spoken::kBlackToMove);
+  if (state_.PieceTaken && pickedCell_ >= 0)
+    parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
+  return parts.join(QStringLiteral(". "));
+}
+
+// Each new line as it is written, the result after its separator; in "Auto"
+// the result only. A pick that the computer's move put down is told first.
+void frmMain::TellRecordLines(const std::string& added) {
+  bool result = false;
+  for (const QString& raw : FromGame(added).split(QStringLiteral("\r\n"))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) continue;
+    if (line == QString::fromLatin1(texts::kResultSeparator).trimmed()) {
+      result = true;
+      continue;
+    }
+    if (!result && pickedCell_ >= 0 && !state_.PieceTaken) {
+      // The player's own move starts on the picked cell.
+      if (!line.contains(QStringLiteral(": ") + CellName(pickedCell_) + QLatin1Char('-'))) TellPutDown();
+      pickedCell_ = -1;
+    }
+    if (result || state_.AutoDepth == 0) Say(line);
+  }
+}
+
+void frmMain::TellPutDown() {
+  if (pickedCell_ < 0) return;
+  Say(QString::fromLatin1(spoken::kPutDown).arg(CellName(pickedCell_)));
+  pickedCell_ = -1;
+}
+
+void frmMain::ExplainBeep(QuietRefusal why) {
+  if (why == QuietRefusal::Unreachable) {
+    Say(QString::fromLatin1(spoken::kCannotReach)
+            .arg(CellName(cells::IndexOf(state_.FromX, state_.FromY)),
+                 CellName(cells::IndexOf(state_.ToX, state_.ToY))));
+  } else {
+    Say(QString::fromLatin1(state_.GameOver ? spoken::kGameOver : spoken::kHintNotNow));
+  }
 }
 
 void frmMain::Beep() {

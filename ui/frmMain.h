@@ -23,7 +23,10 @@
 // For assistive technology every control has a name and a description (the
 // progress labels are named by their captions); the board picture shows its
 // cells as a table (ui/BoardAccessible.h) and announces the cells that change
-// after every record line and every handler.
+// after every record line and every handler. The news (ui/Announcer.h) tell
+// a pick and its putting down, every record line but those of "Auto" (ten a
+// second, faster than speech: only its result), the refusals that only
+// beep, and a new game; the news' status bar tells the state on request.
 
 #include <QWidget>
 #include <array>
@@ -34,6 +37,7 @@
 #include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "game/WindowPort.h"
+#include "ui/Announcer.h"
 #include "ui/HandlerGate.h"
 #include "ui/Pictures.h"
 #include "ui/ServingClock.h"
@@ -60,6 +64,9 @@ class frmMain final : public QWidget, public WindowPort {
   ~frmMain() override;
 
   const GameState& State() const { return state_; }
+  // For assistive technology: the news, and the images it leaves out.
+  const Announcer& News() const { return news_; }
+  bool IsPieceImage(const QWidget* w) const;
 
   // WindowPort.
   void SetCaption(ProgressLabel label, const std::string& text) override;
@@ -69,6 +76,7 @@ class frmMain final : public QWidget, public WindowPort {
   void MoveImage(int n, int leftTwips, int topTwips) override;
   void CopyPicture(int n, int fromImage) override;
   void Beep() override;
+  void ExplainBeep(QuietRefusal why) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   bool OpponentTicked() override;
@@ -90,6 +98,10 @@ class frmMain final : public QWidget, public WindowPort {
   int RunModal(QMessageBox& box);
   void ServeDuringNap();
   void HoldWhileBusy(QCheckBox* box, bool ticked);
+  void Say(const QString& words);
+  QString SpokenState() const;
+  void TellRecordLines(const std::string& added);
+  void TellPutDown();
 
   SystemClock systemClock_;
   TwisterRandom twister_;
@@ -97,6 +109,7 @@ class frmMain final : public QWidget, public WindowPort {
   ServingClock servingClock_;  // the given clock, its naps spent serving events
   GameState state_;
   Game game_;
+  Announcer news_;
   Pictures pictures_;
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
@@ -112,6 +125,7 @@ class frmMain final : public QWidget, public WindowPort {
   QPushButton* comHint_ = nullptr;
 
   std::string record_;              // txtMove's text exactly as the game set it (CR LF)
+  int pickedCell_ = -1;             // the cell (ui/BoardCells.h) of the pick last told, if any
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen changes
 };

@@ -145,18 +145,34 @@ class AccessibilityTest : public QObject {
     QCOMPARE(static_cast<int>(iface->role()), role);
   }
 
-  // Those and the piece images: every child of the window has a name.
-  void noControlIsNameless() {
+  // Every child of the window has a name and is where it is drawn: the
+  // controls, without the piece images (the cells say what stands on them),
+  // and last the status bar of the news, named by the state of the game.
+  void oneObjectPerThingAndNoneInvisible() {
     Window t;
     QAccessibleInterface* window = Of(&t.w());
-    QCOMPARE(window->childCount(),
-             static_cast<int>(t.w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
+    QList<QWidget*> controls;
+    for (QWidget* w : t.w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<QLabel*>(w) || !w->objectName().startsWith(QLatin1String("imgD(")))
+        controls.append(w);
+    QCOMPARE(window->childCount(), static_cast<int>(controls.size()) + 1);
     for (int i = 0; i < window->childCount(); ++i) {
       QAccessibleInterface* child = window->child(i);
-      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+      const QString what =
+          child->object() != nullptr ? child->object()->objectName() : child->text(QAccessible::Name);
+      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(what));
+      QVERIFY2(!child->state().invisible && !child->rect().isEmpty(), qPrintable(what));
+      QCOMPARE(window->indexOfChild(child), i);
+      QCOMPARE(child->parent(), window);
+      if (i < controls.size()) QCOMPARE(child->object(), controls[i]);
     }
-    QCOMPARE(Of(t.Image(1))->text(QAccessible::Name), QStringLiteral("White draught"));
-    QCOMPARE(Of(t.Image(13))->text(QAccessible::Name), QStringLiteral("Black draught"));
+    QAccessibleInterface* news = window->child(window->childCount() - 1);
+    QCOMPARE(news->role(), QAccessible::StatusBar);
+    QCOMPARE(news->text(QAccessible::Name),
+             Latin1(texts::kWhiteLabelStart) + ". " + Latin1(texts::kBlackLabelStart) + ". White to move");
+    // What lies under a point of a piece image is the cell.
+    const QRect c3 = t.CellOf("c3")->rect();
+    QCOMPARE(window->childAt(c3.center().x(), c3.center().y()), t.Board());
   }
 
   void progressLabelsAreNamedByWhatTheyShow() {
