@@ -50,6 +50,9 @@ class CellAccessible final : public QAccessibleInterface,
     }
     s.invisible = !board_->isVisible();
     s.selected = board_->ContentOf(index_).selected;
+    s.selectable = true;
+    s.focusable = board_->focusPolicy() != Qt::NoFocus;
+    s.focused = board_->hasFocus() && board_->Cursor() == index_;
     return s;
   }
 
@@ -94,6 +97,9 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   }
 
   int childCount() const override { return cells::kCount; }
+  QAccessibleInterface* focusChild() const override {
+    return board()->hasFocus() ? child(board()->Cursor()) : nullptr;
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= cells::kCount) return nullptr;
     QAccessible::Id& id = cellIds_[index];

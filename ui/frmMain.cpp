@@ -197,7 +197,11 @@ void frmMain::BuildControls() {
   comHint_ = Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint,
                    captions::kHint, descriptions::kHint);
 
-  // Below the client area, out of sight; the keyboard still reaches them.
+  // The board comes first, as it lies first in reading order, one Shift+Tab
+  // from where the focus starts; it takes the focus only while assistive
+  // technology is active. The three below the client area are out of sight;
+  // the keyboard still reaches them.
+  setTabOrder(imgBrd_, chkOpp_);
   setTabOrder(chkOpp_, comNewGame_);
   setTabOrder(comNewGame_, comHint_);
   setTabOrder(comHint_, txtMove_);
