@@ -98,6 +98,10 @@ void BoardPicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 namespace kelvora {
 
 void BoardPicture::keyPressEvent(QKeyEvent* event) {
+  if (focusPolicy() == Qt::NoFocus) {  // no screen reader: no keys, as before
+    QLabel::keyPressEvent(event);
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Up:
       MoveCursor(0, -1);

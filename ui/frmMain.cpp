@@ -29,6 +29,7 @@
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
+#include "ui/ScreenPixels.h"
 #include "ui/Spoken.h"
 
 namespace kelvora {
@@ -230,8 +231,13 @@ void frmMain::ConnectEvents() {
           [this, handler] { handler([this] { game_.comNewGame_Click(); }); });
   connect(comHint_, &QPushButton::clicked, this,
           [this, handler] { handler([this] { game_.comHint_Click(); }); });
-  connect(comAuto_, &QPushButton::clicked, this,
-          [this, handler] { handler([this] { game_.comAuto_Click(); }); });
+  connect(comAuto_, &QPushButton::clicked, this, [this, handler] {
+    handler([this] {
+      if (!state_.GameOver && state_.AutoDepth == 0 && !state_.BoxOpen)
+        Say(QString::fromLatin1(spoken::kAutoPlays));
+      game_.comAuto_Click();
+    });
+  });
   connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkOpp_, ticked); });
   connect(chkDeb_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkDeb_, ticked); });
 }
