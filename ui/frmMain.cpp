@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -60,6 +61,9 @@ W* Place(W* w, Control c, const char* accessibleName, const char* description = 
 
 QString FromGame(const std::string& text) { return QString::fromStdString(text); }
 
+// Orca took 1.7 s to work off its queue after a game of "Auto" here.
+constexpr int kAutoResultDelayMs = 2500;
+
 QString CellName(int index) {
   return cells::FileName(cells::FileOf(index)) + cells::RankName(cells::RankOf(index));
 }
@@ -97,6 +101,12 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
 
   BuildControls();
   ConnectEvents();
+  autoResult_ = new QTimer(this);
+  autoResult_->setSingleShot(true);
+  autoResult_->setInterval(kAutoResultDelayMs);
+  connect(autoResult_, &QTimer::timeout, this, [this] {
+    if (state_.GameOver) Say(autoResultWords_);
+  });
   game_.Form_Load();
   imgBrd_->AnnounceChangedCells();
 }
@@ -385,7 +395,15 @@ void frmMain::TellRecordLines(const std::string& added) {
       if (!line.contains(QStringLiteral(": ") + CellName(pickedCell_) + QLatin1Char('-'))) TellPutDown();
       pickedCell_ = -1;
     }
-    if (result || state_.AutoDepth == 0) Say(line);
+    if (state_.AutoDepth == 0) {
+      Say(line);
+    } else if (result) {
+      // Orca drops a notification that arrives while more than a hundred
+      // events wait in its queue, as they do after a game of "Auto": the
+      // result is told once the game has been still for a moment.
+      autoResultWords_ = line;
+      autoResult_->start();
+    }
   }
 }
 

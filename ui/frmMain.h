@@ -47,6 +47,7 @@ class QLabel;
 class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace kelvora {
 
@@ -124,8 +125,10 @@ class frmMain final : public QWidget, public WindowPort {
   QCheckBox* chkDeb_ = nullptr;
   QPushButton* comHint_ = nullptr;
 
-  std::string record_;              // txtMove's text exactly as the game set it (CR LF)
-  int pickedCell_ = -1;             // the cell (ui/BoardCells.h) of the pick last told, if any
+  std::string record_;            // txtMove's text exactly as the game set it (CR LF)
+  int pickedCell_ = -1;           // the cell (ui/BoardCells.h) of the pick last told, if any
+  QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
+  QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen changes
 };

@@ -595,7 +595,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(t.st().GameOver);
     const QString result = QString::fromStdString(Lines(t.Record()).back()).trimmed();
     QVERIFY(result.contains(QLatin1String("won by")) || result.contains(QLatin1String("Draw")));
-    QCOMPARE(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}));
+    QCOMPARE(Notes(), QStringList{Latin1(spoken::kAutoPlays)});
+    QTRY_COMPARE_WITH_TIMEOUT(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}), 10000);
     QVERIFY(news->text(QAccessible::Name).endsWith(result));
     QVERIFY(news->text(QAccessible::Name).startsWith(t.LabelText("lblW") + ". " + t.LabelText("lblB")));
     t.Press("comHint");  // after the end: only a beep, told as such
