@@ -674,6 +674,29 @@ class AccessibilityTest : public QObject {
     });
     QCOMPARE(ran, (QStringList{"pass", "click", "next pass"}));
   }
+
+  // An open box holds both check boxes against assistive technology, which
+  // toggles them past the box's modality; once it is closed they toggle.
+  void anOpenBoxHoldsBothCheckBoxes() {
+    Window t;
+    MessageBoxAnswerer answerer;
+    QCheckBox* debug = t.Find<QCheckBox>(QStringLiteral("chkDeb"));
+    bool heldOpponent = false, heldDebug = false;
+    answerer.onOpen = [&](QMessageBox&) {
+      for (QCheckBox* box : {t.Opponent(), debug})
+        Of(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      heldOpponent = t.Opponent()->isChecked();
+      heldDebug = !debug->isChecked();
+      return false;  // then answered as usual
+    };
+    t.Click("e6");  // the computer's piece: a message
+    QTRY_COMPARE(static_cast<int>(answerer.seen.size()), 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(heldOpponent);
+    QVERIFY(heldDebug);
+    Of(debug)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(debug->isChecked());
+  }
 };
 
 QTEST_MAIN(AccessibilityTest)
