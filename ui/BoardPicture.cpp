@@ -38,7 +38,7 @@ BoardPicture::~BoardPicture() { QAccessible::removeActivationObserver(this); }
 
 void BoardPicture::accessibilityActiveChanged(bool active) {
   setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
-  if (!active && hasFocus()) focusNextChild();
+  if (!active && window()->focusWidget() == this) focusNextChild();
 }
 
 void BoardPicture::SetCellReader(CellReader reader) {
