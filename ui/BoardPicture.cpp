@@ -38,7 +38,7 @@ BoardPicture::~BoardPicture() { QAccessible::removeActivationObserver(this); }
 
 void BoardPicture::accessibilityActiveChanged(bool active) {
   setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
-  if (!active && hasFocus()) focusNextChild();
+  if (!active && window()->focusWidget() == this) focusNextChild();
 }
 
 void BoardPicture::SetCellReader(CellReader reader) {
@@ -162,8 +162,8 @@ void BoardPicture::paintEvent(QPaintEvent* event) {
   const QRectF cell = cells::RectOf(cursor_);
   painter.setPen(QPen(Qt::black, 1));
   painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-  painter.setPen(QPen(QColor(255, 220, 0), 2));
-  painter.drawRect(cell.adjusted(2, 2, -2, -2));
+  painter.setPen(QPen(QColor(255, 220, 0), 3));  // up to the piece image, 4 pixels in
+  painter.drawRect(cell.adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
 }  // namespace kelvora

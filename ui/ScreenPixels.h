@@ -7,11 +7,11 @@
 // positions on the screen mean nothing to a client, and Qt's own are kept.
 
 #include <QGuiApplication>
-#include <QtMath>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
 namespace kelvora {
 

@@ -111,7 +111,11 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   imgBrd_->AnnounceChangedCells();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // The controls go first, while the window is whole: as they go, assistive
+  // technology may still ask the window for its children, the news among them.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void frmMain::BuildControls() {
   const QRectF frameRect = PixelRect(Control::FrameLabel);

@@ -482,10 +482,11 @@ class AccessibilityTest : public QObject {
     QCOMPARE(order(), controls + QStringList{"imgBrd"});
     t.Opponent()->setFocus();
     QTest::keyClick(t.Opponent(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(t.w().focusWidget(), board);
 
     Platform()->setActive(false);
-    QVERIFY(QApplication::focusWidget() != board);
+    const auto reactivate = qScopeGuard([] { Platform()->setActive(true); });
+    QVERIFY(t.w().focusWidget() != board);
     QCOMPARE(order(), controls);
     QTest::keyClick(board, Qt::Key_Space);  // no key reaches the game
     QVERIFY(!t.st().PieceTaken);
@@ -496,11 +497,14 @@ class AccessibilityTest : public QObject {
   // Arrows move the cursor (to the edges, no further), the cell under it is
   // the focused one and drawn with a ring, Space and Return click it.
   void theCursorPlaysByKeys() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
     Window t;
     t.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w()));
     QWidget* board = t.Find(QStringLiteral("imgBrd"));
     board->setFocus();
+    QTRY_VERIFY(board->hasFocus());  // under Wayland the activation comes late
     QVERIFY(t.CellOf("a1")->state().focused);
     heard.clear();
     for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}) Key(board, k);
@@ -673,6 +677,29 @@ class AccessibilityTest : public QObject {
       ran << "next pass";
     });
     QCOMPARE(ran, (QStringList{"pass", "click", "next pass"}));
+  }
+
+  // An open box holds both check boxes against assistive technology, which
+  // toggles them past the box's modality; once it is closed they toggle.
+  void anOpenBoxHoldsBothCheckBoxes() {
+    Window t;
+    MessageBoxAnswerer answerer;
+    QCheckBox* debug = t.Find<QCheckBox>(QStringLiteral("chkDeb"));
+    bool heldOpponent = false, heldDebug = false;
+    answerer.onOpen = [&](QMessageBox&) {
+      for (QCheckBox* box : {t.Opponent(), debug})
+        Of(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      heldOpponent = t.Opponent()->isChecked();
+      heldDebug = !debug->isChecked();
+      return false;  // then answered as usual
+    };
+    t.Click("e6");  // the computer's piece: a message
+    QTRY_COMPARE(static_cast<int>(answerer.seen.size()), 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(heldOpponent);
+    QVERIFY(heldDebug);
+    Of(debug)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(debug->isChecked());
   }
 };
 
