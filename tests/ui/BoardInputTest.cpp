@@ -72,7 +72,7 @@ class BoardInputTest : public QObject {
         QFAIL(qPrintable(QStringLiteral("after the click on %1").arg(step.cell)));
     }
     QVERIFY(boxes.seen.empty());
-    QCOMPARE(Lines(t.Record()), std::vector<std::string>{" Whites 1: d2-d4"});
+    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n"));
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
   }
 
