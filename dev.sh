@@ -10,7 +10,6 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
           qt6-base-private-dev)  # Qt's platform interface: the window's Wayland flush, the accessibility test
-check_packages=(clang-format git)  # the formatting gate: clang-format over the files git tracks
 build_dir=${KELVORA_BUILD_DIR:-build}
 
 install_missing() {  # the packages named that are not there yet
@@ -48,7 +47,7 @@ case "${1:-play}" in
     run_tests
     ;;
   check)  # .ci/run runs these gates through this same command
-    install_missing "${packages[@]}" "${check_packages[@]}"
+    install_missing "${packages[@]}" clang-format git  # the formatting gate: clang-format over what git tracks
     echo "== formatting (clang-format with the repository's .clang-format)"
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ||
       { echo "Reformat the files named above: clang-format -i FILE..." >&2; exit 1; }
