@@ -12,9 +12,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           qt6-base-private-dev)  # Qt's platform interface: the window's Wayland flush, the accessibility test
 build_dir=${KELVORA_BUILD_DIR:-build}
 
-install_missing() {  # the packages named that are not there yet
+install_missing() {
   local missing=()
-  for p in "$@"; do
+  for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -37,17 +37,18 @@ run_tests() { QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-o
 
 case "${1:-play}" in
   play)
-    install_missing "${packages[@]}"
+    install_missing
     build
     exec "$build_dir/ui/kelvora"
     ;;
   test)
-    install_missing "${packages[@]}"
+    install_missing
     build
     run_tests
     ;;
   check)  # .ci/run runs these gates through this same command
-    install_missing "${packages[@]}" clang-format git  # the formatting gate: clang-format over what git tracks
+    packages+=(clang-format git)  # the formatting gate: clang-format over what git tracks
+    install_missing
     echo "== formatting (clang-format with the repository's .clang-format)"
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ||
       { echo "Reformat the files named above: clang-format -i FILE..." >&2; exit 1; }
@@ -57,7 +58,7 @@ case "${1:-play}" in
     run_tests
     ;;
   build)
-    install_missing "${packages[@]}"
+    install_missing
     build
     ;;
   *)
