@@ -36,7 +36,8 @@ struct WatchState {
   std::condition_variable opened;
   QtMessageHandler passOn = nullptr;
   std::vector<HeldMessage> held;  // platform reports only, in order
-  bool watching = false;
+  bool opening = false;           // until Opened(): reports wait, the answer clock runs
+  bool showing = false;           // until Shown(): a broken connection is a display not opened
   bool warningsMayEndQt = false;
   bool criticalsMayEndQt = false;
 };
@@ -93,8 +94,10 @@ void SayNoDisplay(const QString& why, const QString& available) {
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard<std::mutex> lock(state.lock);
-  if (!state.watching) {  // came in while the watch ended
+  if (!state.opening) {
     state.passOn(type, context, text);
+    if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke)))
+      SayNoDisplay({}, {});
     return;
   }
   if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
@@ -116,7 +119,7 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 // answers would keep the start waiting for ever.
 void AwaitOpened() {
   std::unique_lock<std::mutex> lock(state.lock);
-  if (state.opened.wait_for(lock, std::chrono::seconds(kAnswerWaitSeconds), [] { return !state.watching; }))
+  if (state.opened.wait_for(lock, std::chrono::seconds(kAnswerWaitSeconds), [] { return !state.opening; }))
     return;
   PassOnHeld();
   SayNoDisplay(QStringLiteral(" (no answer within %1 s)").arg(kAnswerWaitSeconds), {});
@@ -130,25 +133,32 @@ NoDisplayWatch::NoDisplayWatch() {
     const std::lock_guard<std::mutex> lock(state.lock);
     state.warningsMayEndQt = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
     state.criticalsMayEndQt = state.warningsMayEndQt || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
-    state.watching = true;
+    state.opening = true;
+    state.showing = true;
     state.passOn = qInstallMessageHandler(Watch);
   }
   answerClock_ = std::thread(AwaitOpened);
 }
 
-NoDisplayWatch::~NoDisplayWatch() { Opened(); }
+NoDisplayWatch::~NoDisplayWatch() { Shown(); }
 
 void NoDisplayWatch::Opened() {
   if (!answerClock_.joinable()) return;
   {
     const std::lock_guard<std::mutex> lock(state.lock);
-    state.watching = false;
+    state.opening = false;
     PassOnHeld();
-    // Under the lock, so that no message slips in ahead of the held ones.
-    qInstallMessageHandler(state.passOn);
   }
   state.opened.notify_all();
   answerClock_.join();
+}
+
+void NoDisplayWatch::Shown() {
+  Opened();
+  const std::lock_guard<std::mutex> lock(state.lock);
+  if (!state.showing) return;
+  state.showing = false;
+  qInstallMessageHandler(state.passOn);
 }
 
 }  // namespace kelvora
