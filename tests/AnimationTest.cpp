@@ -109,7 +109,7 @@ TEST_F(AnimationFixture, LongChainsAreShownHopByHop) {
     Show(board, 1, testing::kSnakeLandings[n]);
     ASSERT_EQ(static_cast<int>(hops.size()), n);
     for (int j = 1; j <= n; ++j) EXPECT_EQ(hops[j - 1].place, PlaceOf(testing::kSnakeLandings[j])) << j;
-    EXPECT_NEAR(clock.now - start, n * kHopPause, 1e-9);
+    EXPECT_NEAR(clock.now - start, n * double{kHopPause}, 1e-9);
     EXPECT_EQ(At(st.Board, testing::kSnakeLandings[n]), 1);
     EXPECT_EQ(At(st.Board, "a1"), 0);
     for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
