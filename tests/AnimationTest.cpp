@@ -73,8 +73,10 @@ TEST_F(AnimationFixture, TwoRoutesPreferTheOneTowardsRankOne) {
   EXPECT_EQ(hops[0].place, PlaceOf("e1"));
   EXPECT_EQ(hops[1].place, PlaceOf("e3"));
   EXPECT_DOUBLE_EQ(hops[0].time, start);
-  EXPECT_NEAR(hops[1].time - hops[0].time, kHopPause, 1e-9);  // the pause after the first hop
-  EXPECT_NEAR(clock.now - hops[1].time, kHopPause, 1e-9);     // ...and after the last
+  // The one place that says how long a hop lasts on the screen; the other
+  // tests go by kHopPause.
+  EXPECT_NEAR(hops[1].time - hops[0].time, 0.25, 1e-9);  // a quarter of a second after the first hop
+  EXPECT_NEAR(clock.now - hops[1].time, 0.25, 1e-9);     // ...and after the last
   EXPECT_EQ(At(st.Board, "e3"), 1);
   EXPECT_EQ(At(st.Board, "c1"), 0);
   for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
