@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/LongChains.h"
 #include "game/Twips.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
 
 namespace kelvora {
 namespace {

@@ -13,11 +13,11 @@
 #include <memory>
 #include <optional>
 
+#include "checks/Invariants.h"
+#include "checks/WiredGame.h"
 #include "game/Game.h"
-#include "game/Invariants.h"
 #include "support/RecordReplay.h"
 #include "support/Storm.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {

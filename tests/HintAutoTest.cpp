@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Invariants.h"
+#include "checks/GameSeeds.h"
+#include "checks/Invariants.h"
 #include "game/Texts.h"
 #include "support/GameFixture.h"
-#include "tools/sim/GameSeeds.h"
 
 namespace kelvora {
 namespace {

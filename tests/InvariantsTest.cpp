@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "checks/Invariants.h"
+#include "checks/Positions.h"
+#include "checks/WiredGame.h"
 #include "game/Game.h"
-#include "game/Invariants.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {

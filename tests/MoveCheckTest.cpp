@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/Positions.h"
 #include "game/Game.h"
 #include "support/GameFixture.h"
-#include "support/Positions.h"
 
 namespace kelvora {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "checks/Positions.h"
+#include "checks/WiredGame.h"
 #include "game/Texts.h"
 #include "game/Twips.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {

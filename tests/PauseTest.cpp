@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/WiredGame.h"
+#include "checks/WiredGame.h"
 
 namespace kelvora {
 namespace {

@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "checks/LongChains.h"
+#include "checks/Positions.h"
+#include "checks/ReferenceReach.h"
 #include "game/Game.h"
 #include "game/Reachability.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
-#include "support/Positions.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora {
 namespace {

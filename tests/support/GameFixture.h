@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "checks/Positions.h"
+#include "checks/WiredGame.h"
 #include "game/CellMasks.h"
 #include "game/Twips.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/ReferenceReach.h"
 #include "game/Position.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora::testing {
 

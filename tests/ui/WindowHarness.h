@@ -21,11 +21,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Invariants.h"
+#include "checks/FakeClock.h"
+#include "checks/Invariants.h"
+#include "checks/Positions.h"
 #include "game/RandomSource.h"
 #include "game/Twips.h"
-#include "support/FakeClock.h"
-#include "support/Positions.h"
 #include "ui/frmMain.h"
 
 namespace kelvora::testing {

@@ -1,6 +1,6 @@
 #include "tools/bench/BenchPositions.h"
 
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::bench {
 namespace {

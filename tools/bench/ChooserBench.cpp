@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "checks/HeadlessWindow.h"
+#include "checks/SimClock.h"
 #include "game/Game.h"
 #include "tools/bench/BenchPositions.h"
-#include "tools/sim/HeadlessWindow.h"
-#include "tools/sim/SimClock.h"
 
 namespace kelvora::bench {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "checks/ReferenceReach.h"
 #include "game/Reachability.h"
-#include "tests/support/ReferenceReach.h"
 #include "tools/bench/BenchPositions.h"
 
 namespace kelvora::bench {

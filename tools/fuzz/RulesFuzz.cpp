@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/LongChains.h"
-#include "support/ReferenceReach.h"
-#include "support/WiredGame.h"
+#include "checks/LongChains.h"
+#include "checks/ReferenceReach.h"
+#include "checks/WiredGame.h"
 
 namespace kelvora {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/sim/GameSeeds.h"
+#include "checks/GameSeeds.h"
 
 namespace kelvora::sim {
 namespace {

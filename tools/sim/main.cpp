@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "checks/SimulatedGame.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/RunGames.h"
-#include "tools/sim/SimulatedGame.h"
 #include "tools/sim/Tally.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Invariants.h"
-#include "tools/sim/SimulatedGame.h"
+#include "checks/Invariants.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::sim {
 namespace {

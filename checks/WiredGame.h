@@ -3,10 +3,10 @@
 // the game naps, and scripted random numbers. A test that needs another clock
 // or random source names it: WiredWith<CountingClock>.
 
+#include "checks/FakeClock.h"
+#include "checks/FakeWindow.h"
+#include "checks/ScriptedRandom.h"
 #include "game/Game.h"
-#include "support/FakeClock.h"
-#include "support/FakeWindow.h"
-#include "support/ScriptedRandom.h"
 
 namespace kelvora::testing {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/GameSeeds.h"
+#include "checks/HeadlessWindow.h"
+#include "checks/SimClock.h"
+#include "checks/SimulatedGame.h"
 #include "game/Game.h"
-#include "tools/sim/GameSeeds.h"
-#include "tools/sim/HeadlessWindow.h"
-#include "tools/sim/SimClock.h"
-#include "tools/sim/SimulatedGame.h"
 
 namespace kelvora::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sim/GameAudit.h"
+#include "checks/GameAudit.h"
 
 #include <charconv>
 #include <optional>

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "tools/sim/GameAudit.h"
-#include "tools/sim/SimulatedGame.h"
+#include "checks/GameAudit.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::sim {
 namespace {

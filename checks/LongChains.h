@@ -4,7 +4,7 @@
 // jump lattice of the piece on a1, every hop over a piece laid between two
 // consecutive landings, and nothing that would shorten the way.
 
-#include "support/Positions.h"
+#include "checks/Positions.h"
 
 namespace kelvora::testing {
 

@@ -1,4 +1,4 @@
-#include "game/Invariants.h"
+#include "checks/Invariants.h"
 
 #include <string_view>
 

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/GameAudit.h"
+#include "checks/GameSeeds.h"
+#include "checks/HeadlessWindow.h"
+#include "checks/SimClock.h"
 #include "game/Game.h"
-#include "tools/sim/GameAudit.h"
-#include "tools/sim/GameSeeds.h"
-#include "tools/sim/HeadlessWindow.h"
-#include "tools/sim/SimClock.h"
 
 namespace kelvora::sim {
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "game/Invariants.h"
+#include "checks/Invariants.h"
 #include "game/WindowPort.h"
 
 namespace kelvora::sim {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Invariants.h"
+#include "checks/Invariants.h"
 #include "game/WindowPort.h"
 
 namespace kelvora::testing {
