@@ -7,7 +7,7 @@
 
 #include "game/Position.h"
 
-namespace kelvora::testing {
+namespace kelvora {
 
 struct ReferenceTargets {
   std::array<int, kCells> jumps{};  // least jumps, 0 = not reached by a chain
@@ -48,4 +48,4 @@ inline ReferenceTargets ReferenceReach(const Position& board, int x0, int y0) {
   return t;
 }
 
-}  // namespace kelvora::testing
+}  // namespace kelvora

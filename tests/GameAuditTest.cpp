@@ -9,7 +9,7 @@
 #include "checks/GameAudit.h"
 #include "checks/SimulatedGame.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 namespace {
 
 struct Played {
@@ -163,4 +163,4 @@ TEST(GameAudit, MoveLimitEndsEveryLoop) {
 }
 
 }  // namespace
-}  // namespace kelvora::sim
+}  // namespace kelvora

@@ -13,11 +13,9 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
-
 enum class Stage { Fresh, AfterHint, Finished };
 
-struct Played : testing::WiredGame {
+struct Played : WiredGame {
   explicit Played(Stage stage) {
     game.Form_Load();
     if (stage == Stage::AfterHint) game.comHint_Click();  // d2-d4 and Black's reply

@@ -17,12 +17,6 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
-using testing::CellAt;
-using testing::ReferenceReach;
-using testing::Snake;
-using testing::With;
-
 // Checks every cell of a marked board against the reference search.
 void ExpectMarksAgree(const Position& before, const Position& after, int piece, const Reach& reach) {
   int x0 = 0, y0 = 0;
@@ -162,7 +156,7 @@ TEST(Reachability, AgreesWithPlainSearchOnRandomPositions) {
 }
 
 TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
-  testing::WiredGame wired;
+  WiredGame wired;
   auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   st.CellX = 4;

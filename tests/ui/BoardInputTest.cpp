@@ -109,8 +109,8 @@ class BoardInputTest : public QObject {
     if (c.recordLines < 0)
       QCOMPARE(t.Record(), recordBefore);
     else
-      QCOMPARE(static_cast<int>(Lines(t.Record()).size()), c.recordLines);
-    if (c.recordLines == 1) QCOMPARE(Lines(t.Record())[0], std::string(" Whites 1: d2-d4"));
+      QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), c.recordLines);
+    if (c.recordLines == 1) QCOMPARE(RecordLines(t.Record())[0], std::string(" Whites 1: d2-d4"));
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
   }
 
@@ -145,7 +145,7 @@ class BoardInputTest : public QObject {
     t.Click("d2", button);
     CheckSelection(t, 8);
     t.Click("d4", button);
-    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
     QCOMPARE(releases.count(), 2);
     QCOMPARE(releases[0][0].toInt(), code);
   }
@@ -159,7 +159,7 @@ class BoardInputTest : public QObject {
     QCOMPARE(presses.count(), 2);
     CheckSelection(t, 8);
     t.Click("d4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
   void keysAndButtonsAreCodedForTheGame() {

@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace kelvora;
 using namespace kelvora::sim;
 
 const char* WinnerText(Winner w) {
