@@ -65,11 +65,11 @@ class FakeWindow : public WindowPort {
     (label == ProgressLabel::White ? whiteCaption : blackCaption) = text;
   }
   const std::string& RecordText() override { return record; }
-  void SetRecordText(const std::string& text) override {
-    record = text;
-    // Only a move line ends with a line end; the new game's "" and the result
-    // block do not.
-    if (afterMoveLine && record.ends_with("\r\n")) afterMoveLine();
+  void SetRecordText(const std::string& text) override { record = text; }
+  void AppendRecord(const std::string& text) override {
+    record += text;
+    // Only a move line ends with a line end; the result block does not.
+    if (afterMoveLine && text.ends_with("\r\n")) afterMoveLine();
   }
   void SetRecordCaret(std::size_t position) override { caret = position; }
   void MoveImage(int n, int left, int top) override {

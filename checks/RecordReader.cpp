@@ -19,7 +19,8 @@ std::optional<long> NumberAt(std::string_view text) {
 }  // namespace
 
 std::optional<CellRef> ParseCellName(std::string_view name) {
-  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') return std::nullopt;
+  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
+    return std::nullopt;
   return CellRef{name[0] - 'a' + 1, name[1] - '0'};
 }
 
