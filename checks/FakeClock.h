@@ -40,7 +40,9 @@ class FakeClock : public Clock {
     if (napsLeft_-- == 0) throw ClockStalled{};
     ++napCount;
     napped_ += seconds;
-    now = WrappedAtMidnight(std::fmax(now + std::fmin(seconds, kSecondsPerDay), std::nextafter(now, 1e300)));
+    double t = now + (seconds < kSecondsPerDay ? seconds : kSecondsPerDay);
+    if (!(t > now)) t = std::nextafter(now, 2 * kSecondsPerDay);  // too short a nap to add
+    now = WrappedAtMidnight(t);
     if (onNap) onNap();
   }
 
