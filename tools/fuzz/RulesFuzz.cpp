@@ -10,7 +10,7 @@
 //   bytes 6..  free placement: piece n goes to the (b % cells left)-th free
 //              cell; snake: pairs (piece, cell) that move a piece onto an
 //              empty cell, so that chains get cut and bent
-// Every check is against the plain search of tests/support/ReferenceReach.h;
+// Every check is against the plain search of checks/ReferenceReach.h;
 // a broken one aborts with the board drawn.
 
 #include <cstdint>
