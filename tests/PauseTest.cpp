@@ -23,12 +23,12 @@ TEST(Pause, EndsAtAnyTimeOfDay) {
     WiredGame wired;
     wired.clock.now = start;
     wired.clock.AllowNaps(1000);  // a quarter of a second takes some 13 naps
-    ASSERT_NO_THROW(wired.game.Pause(0.25f)) << "the pause never ended";
+    ASSERT_NO_THROW(wired.game.Pause(kHopPause)) << "the pause never ended";
     double passed = wired.clock.now - start;
     if (passed < 0) passed += 86400.0;
-    EXPECT_GE(passed, 0.25 - 1e-9);
-    EXPECT_LT(passed, 0.25 + 1e-6);
-    EXPECT_NEAR(wired.clock.TotalNapped(), 0.25, 1e-5);
+    EXPECT_GE(passed, kHopPause - 1e-9);
+    EXPECT_LT(passed, kHopPause + 1e-6);
+    EXPECT_NEAR(wired.clock.TotalNapped(), kHopPause, 1e-5);
   }
 }
 

@@ -163,7 +163,7 @@ class PlayTest : public QObject {
     clock.onNap = nullptr;
     QVERIFY(st.GameOver);
     QVERIFY2(longestChain >= 2, "no chain of two hops or more came up");
-    QVERIFY(clock.TotalNapped() >= 0.25 * hops - 1e-6);
+    QVERIFY(clock.TotalNapped() >= double{kHopPause} * hops - 1e-6);
     if (wayland)
       qInfo("%d hops, each in the compositor's output by its shot number %d at the latest", hops, mostShots);
   }
