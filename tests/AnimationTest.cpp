@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/LongChains.h"
 #include "game/Twips.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
 
 namespace kelvora {
 namespace {
 
-using testing::At;
-using testing::CellAt;
 using testing::GameFixture;
-using testing::Snake;
-using testing::With;
 
 ImagePosition PlaceOf(const char* cell) {
   auto [x, y] = CellAt(cell);
@@ -108,11 +104,11 @@ TEST_F(AnimationFixture, LongChainsAreShownHopByHop) {
     SCOPED_TRACE(n);
     const Position board = Snake(n);
     const double start = clock.now;
-    Show(board, 1, testing::kSnakeLandings[n]);
+    Show(board, 1, kSnakeLandings[n]);
     ASSERT_EQ(static_cast<int>(hops.size()), n);
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(hops[j - 1].place, PlaceOf(testing::kSnakeLandings[j])) << j;
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(hops[j - 1].place, PlaceOf(kSnakeLandings[j])) << j;
     EXPECT_NEAR(clock.now - start, n * double{kHopPause}, 1e-9);
-    EXPECT_EQ(At(st.Board, testing::kSnakeLandings[n]), 1);
+    EXPECT_EQ(At(st.Board, kSnakeLandings[n]), 1);
     EXPECT_EQ(At(st.Board, "a1"), 0);
     for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
   }
@@ -124,17 +120,17 @@ TEST_F(GameFixture, PauseLastsItsSpanAcrossMidnightAndNapsBetweenReadings) {
   } const rows[] = {{12 * 3600.0}, {86399.9}, {86399.999}};
   for (auto r : rows) {
     clock.now = r.start;
-    clock.naps.clear();
+    clock.ForgetNaps();
     game.Pause(kHopPause);
     EXPECT_GE(clock.TotalNapped(), kHopPause - 1e-9) << r.start;
     EXPECT_LE(clock.TotalNapped(), kHopPause + 1e-9) << r.start;
-    EXPECT_GT(clock.naps.size(), 5u);  // short naps, not one long sleep
+    EXPECT_GT(clock.napCount, 5u);  // short naps, not one long sleep
   }
   // A clock that only moves in coarse ticks: the pause ends on the first
   // reading at or after its span.
   clock.now = 100.0;
   clock.readingStep = 0.1;
-  clock.naps.clear();
+  clock.ForgetNaps();
   game.Pause(kHopPause);
   const double lastReading = clock.now - clock.readingStep;
   EXPECT_GE(lastReading - 100.0, kHopPause);

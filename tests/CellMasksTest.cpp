@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/Positions.h"
 #include "game/CellMasks.h"
-#include "support/Positions.h"
 
 namespace kelvora {
 namespace {

@@ -17,11 +17,8 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
-using testing::CellAt;
 using testing::FromPicture;
 using testing::GameFixture;
-using testing::With;
 
 std::string MoveName(const Candidate& c) {
   return CellName(Position::FileOf(c.from), Position::RankOf(c.from)) + "-" +
@@ -88,7 +85,7 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   // e7-e5 for every base above 1.0, through the real chooser.
   for (double r : {1e-9, 0.01, 0.25, 0.5, 0.75, 0.999999}) {
     SCOPED_TRACE(r);
-    testing::WiredGame wired;
+    WiredGame wired;
     auto& [st, win, clock, rng, game] = wired;
     st.Board = afterD4;
     rng.script = {r};
@@ -155,7 +152,7 @@ TEST(ComputerPlayer, BlacksDrawnBaseChoosesItsMove) {
     Position board = StartPosition();
     std::istringstream moves(c.opening);
     for (std::string m; moves >> m;) board = AfterMove(board, m.substr(0, 2).c_str(), m.substr(3, 2).c_str());
-    testing::WiredGame wired;
+    WiredGame wired;
     auto& [st, win, clock, rng, game] = wired;
     st.Board = board;
     st.WhitesTurn = false;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Invariants.h"
+#include "checks/GameSeeds.h"
+#include "checks/Invariants.h"
 #include "game/Texts.h"
 #include "support/GameFixture.h"
-#include "tools/sim/GameSeeds.h"
 
 namespace kelvora {
 namespace {
@@ -161,7 +161,7 @@ TEST_F(GameFixture, AStopForAnOldCountDoesNotStand) {
 TEST_F(GameFixture, ARealCircleUnderAutoStillStops) {
   for (bool opponent : {true, false}) {
     SCOPED_TRACE(opponent);
-    sim::GameRandom stream(sim::GameSeed(2, 12826));
+    GameRandom stream(GameSeed(2, 12826));
     rng.script.clear();
     for (int i = 0; i < 20'000; ++i) rng.script.push_back(stream.Next());
     win.opponentTicked = opponent;

@@ -8,22 +8,16 @@
 #include <random>
 #include <vector>
 
+#include "checks/LongChains.h"
+#include "checks/Positions.h"
+#include "checks/ReferenceReach.h"
 #include "game/CellMasks.h"
 #include "game/Game.h"
 #include "game/Reachability.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
-#include "support/Positions.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora {
 namespace {
-
-using testing::At;
-using testing::CellAt;
-using testing::ReferenceReach;
-using testing::Snake;
-using testing::With;
 
 // Checks every cell of a marked board against the reference search.
 void ExpectMarksAgree(const Position& before, const Position& after, int piece, const Reach& reach) {
@@ -164,7 +158,7 @@ TEST(Reachability, AgreesWithPlainSearchOnRandomPositions) {
 }
 
 TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
-  testing::WiredGame wired;
+  WiredGame wired;
   auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   st.CellX = 4;
@@ -192,11 +186,11 @@ TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
 }
 
 TEST(Reachability, DirectionsAreThoseOfThePlainSearch) {
-  ASSERT_EQ(std::size(testing::kReferenceDx), kDirections.size());
-  ASSERT_EQ(std::size(testing::kReferenceDy), kDirections.size());
+  ASSERT_EQ(std::size(kReferenceDx), kDirections.size());
+  ASSERT_EQ(std::size(kReferenceDy), kDirections.size());
   for (std::size_t d = 0; d < kDirections.size(); ++d) {
-    EXPECT_EQ(kDirections[d].dx, testing::kReferenceDx[d]) << d;
-    EXPECT_EQ(kDirections[d].dy, testing::kReferenceDy[d]) << d;
+    EXPECT_EQ(kDirections[d].dx, kReferenceDx[d]) << d;
+    EXPECT_EQ(kDirections[d].dy, kReferenceDy[d]) << d;
   }
 }
 
@@ -227,7 +221,7 @@ TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
                  << "Snake(" << hops << "): the least chain to its end has that many hops");
     Position board = Snake(hops);
     EXPECT_EQ(MarkReachable(board, 1).deepestLevel, hops);
-    EXPECT_EQ(At(board, testing::kSnakeLandings[hops]), JumpMark(hops));
+    EXPECT_EQ(At(board, kSnakeLandings[hops]), JumpMark(hops));
   }
 }
 

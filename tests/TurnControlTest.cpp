@@ -9,7 +9,6 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
 using testing::FromPicture;
 using testing::GameFixture;
 

@@ -177,14 +177,14 @@ class AccessibilityTest : public QObject {
     QCOMPARE(text->characterCount(), 0);
     t.Move("c3", "c4");
     t.Move("b3", "b4");
-    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 4);
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 4);
     QString expected = QString::fromStdString(t.Record());
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(text->text(0, text->characterCount()), expected);
     // Line by line, as a screen reader steps through it.
     int start = 0, end = 0;
     const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-    QCOMPARE(first.trimmed(), QString::fromStdString(Lines(t.Record())[0]).trimmed());
+    QCOMPARE(first.trimmed(), QString::fromStdString(RecordLines(t.Record())[0]).trimmed());
     QCOMPARE(text->cursorPosition(),
              t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->textCursor().position());
   }
@@ -267,7 +267,7 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(t.st().PieceTaken);
     QVERIFY(t.ShowsSelected(t.st().Board(3, 3)));
     t.CellOf("c4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(static_cast<int>(Lines(t.Record()).size()), 2);  // the move and Black's answer
+    QTRY_COMPARE(static_cast<int>(RecordLines(t.Record()).size()), 2);  // the move and Black's answer
     QCOMPARE(t.CellOf("c4")->text(QAccessible::Name), QStringLiteral("c4, White piece"));
     QCOMPARE(t.CellOf("c3")->text(QAccessible::Name), QStringLiteral("c3, empty"));
     QVERIFY(t.Broken().empty());
@@ -287,7 +287,7 @@ class AccessibilityTest : public QObject {
 
     heard.clear();
     t.Click("c4");
-    const std::vector<std::string> lines = Lines(t.Record());
+    const std::vector<std::string> lines = RecordLines(t.Record());
     QCOMPARE(static_cast<int>(lines.size()), 2);
     const std::vector<Heard> told = Only({QAccessible::TextInserted, QAccessible::NameChanged});
 
@@ -403,7 +403,7 @@ class AccessibilityTest : public QObject {
       told = told || h.object == QLatin1String("chkOpp");
     QVERIFY(told);
     t.Move("c3", "c4");
-    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 1);  // no answer: Black is the person's
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 1);  // no answer: Black is the person's
     QVERIFY(!t.st().WhitesTurn);
 
     // Pressed, as a screen reader's default action does, it ticks again.

@@ -107,7 +107,7 @@ class BoardInputTest : public QObject {
     t.Click("d2", button);
     CheckSelection(t, 8);
     t.Click("d4", button);
-    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
     QCOMPARE(releases.count(), 2);
     QCOMPARE(releases[0][0].toInt(), code);
   }
@@ -121,7 +121,7 @@ class BoardInputTest : public QObject {
     QCOMPARE(presses.count(), 2);
     CheckSelection(t, 8);
     t.Click("d4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
   void keysAndButtonsAreCodedForTheGame() {

@@ -117,7 +117,7 @@ class ModalBoxTest : public QObject {
 
     // Afterwards the window takes input as before.
     Press(CellActions(t, "c4"));
-    QTRY_COMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QTRY_COMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
   // The restart question holds off "Auto" pressed through assistive
@@ -125,7 +125,7 @@ class ModalBoxTest : public QObject {
   void theRestartQuestionHoldsOffAuto() {
     WindowUnderTest t;
     t.Move("c3", "c4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
     MessageBoxAnswerer answerer;
     Snapshot atOpen, atYes;
     TryEverythingThenAnswer(answerer, t, QAccessibleActionInterface::pressAction(), QMessageBox::Yes, atOpen,

@@ -21,7 +21,7 @@ namespace {
 void CheckFinishedRecord(WindowUnderTest& t) {
   const GameState& st = t.st();
   QVERIFY(st.GameOver);
-  const std::vector<std::string> lines = Lines(t.Record());
+  const std::vector<std::string> lines = RecordLines(t.Record());
   QCOMPARE(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves + 2);
   QCOMPARE(lines[lines.size() - 2], std::string(" -----------------"));
   QVERIFY2(std::regex_match(lines.back(), std::regex(" (Whites won by [1-9][0-9]*|Blacks won by [1-9][0-9]*|"
@@ -64,7 +64,7 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Click("c2");  // a pending selection is put down when the computer moves
     t.Press("comHint");
-    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
     QCOMPARE(t.Beeps(), 0);
     QVERIFY(!t.st().PieceTaken);
     QVERIFY(t.ShowsNormal(7));
@@ -76,7 +76,7 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Opponent()->setChecked(false);
     t.Move("d2", "d4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{1});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{1});
     QTest::keyClick(t.Opponent(), Qt::Key_Space);  // ticked again from the keyboard
     QVERIFY(t.Opponent()->isChecked());
     MessageBoxAnswerer boxes;
@@ -99,7 +99,7 @@ class PlayTest : public QObject {
   // compositor alone knows what is shown; its screenshots are taken while the
   // game waits, so they show only what reached it without the event loop.
   void everyHopIsOnScreenBeforeItsPause() {
-    WatchedClock clock;
+    FakeClock clock;
     WindowUnderTest t(&clock);
     const GameState& st = t.st();
     const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));

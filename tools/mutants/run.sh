@@ -106,7 +106,7 @@ fi
 mkdir -p "$work"
 rm -rf "$work/src"
 mkdir -p "$work/src"
-(cd "$root" && cp -r CMakeLists.txt cmake game tests tools "$work/src/")
+(cd "$root" && cp -r CMakeLists.txt cmake game checks tests tools "$work/src/")
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=OFF \
   -DKELVORA_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 2; }
 targets=(--target game_tests storm_tests play_signature_tests)

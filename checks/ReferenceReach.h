@@ -8,7 +8,7 @@
 
 #include "game/Position.h"
 
-namespace kelvora::testing {
+namespace kelvora {
 
 // Its own list of directions, written out: up, left, down, right. A test
 // holds the game's table to it, so that a new direction is added in both.
@@ -56,4 +56,4 @@ inline ReferenceTargets ReferenceReach(const Position& board, int x0, int y0) {
   return t;
 }
 
-}  // namespace kelvora::testing
+}  // namespace kelvora
