@@ -11,7 +11,7 @@ void Game::WriteProtocol() {
 }
 
 void Game::AppendToRecord(const std::string& text) {
-  win.SetRecordText(win.RecordText() + text);
+  win.AppendRecord(text);
   win.SetRecordCaret(win.RecordText().size());
 }
 

@@ -258,24 +258,44 @@ void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
 const std::string& frmMain::RecordText() { return record_; }
 
 void frmMain::SetRecordText(const std::string& text) {
-  // Either way Qt tells assistive technology at once what the box gained or
-  // lost, also in the middle of a move chain, when no event loop runs.
   if (ExtendsRecord(record_, text)) {
-    // The game only ever appends: add the new part instead of rebuilding the box.
-    QTextCursor end(txtMove_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(FromGame(DisplayedRecord(text.substr(record_.size()))));
-  } else {
-    txtMove_->setPlainText(FromGame(DisplayedRecord(text)));
+    AppendRecord(text.substr(record_.size()));
+    return;
   }
+  const std::string shown = DisplayedRecord(text);
+  txtMove_->setPlainText(FromGame(shown));
   record_ = text;
+  shownLength_ = shown.size();
   // A record line follows every move, once the piece stands on its new cell.
   imgBrd_->AnnounceChangedCells();
 }
 
+void frmMain::AppendRecord(const std::string& text) {
+  // A CR LF pair split across the join shows as one break: rebuild the box.
+  if (!record_.empty() && record_.back() == '\r') {
+    SetRecordText(record_ + text);
+    return;
+  }
+  // Add the new part instead of rebuilding the box: a move costs the same
+  // however long the record has grown. Either way Qt tells assistive
+  // technology at once what the box gained, also in the middle of a move
+  // chain, when no event loop runs.
+  const std::string shown = DisplayedRecord(text);
+  QTextCursor end(txtMove_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(FromGame(shown));
+  record_ += text;
+  shownLength_ += shown.size();
+  imgBrd_->AnnounceChangedCells();
+}
+
 void frmMain::SetRecordCaret(std::size_t position) {
+  // The end, where the game puts the caret after every move, without counting
+  // the whole record's line ends again.
+  const std::size_t shownPosition =
+      position >= record_.size() ? shownLength_ : DisplayedPosition(record_, position);
   QTextCursor caret = txtMove_->textCursor();
-  caret.setPosition(static_cast<int>(DisplayedPosition(record_, position)));
+  caret.setPosition(static_cast<int>(shownPosition));
   txtMove_->setTextCursor(caret);
   txtMove_->ensureCursorVisible();
 }

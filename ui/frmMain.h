@@ -59,6 +59,7 @@ class frmMain final : public QWidget, public WindowPort {
   void SetCaption(ProgressLabel label, const std::string& text) override;
   const std::string& RecordText() override;
   void SetRecordText(const std::string& text) override;
+  void AppendRecord(const std::string& text) override;
   void SetRecordCaret(std::size_t position) override;
   void MoveImage(int n, int leftTwips, int topTwips) override;
   void CopyPicture(int n, int fromImage) override;
@@ -102,6 +103,7 @@ class frmMain final : public QWidget, public WindowPort {
   QPushButton* comHint_ = nullptr;
 
   std::string record_;              // txtMove's text exactly as the game set it (CR LF)
+  std::size_t shownLength_ = 0;     // its length in the box, one character per CR LF
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen changes
 };

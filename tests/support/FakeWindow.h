@@ -46,6 +46,7 @@ class FakeWindow : public WindowPort {
   }
   const std::string& RecordText() override { return record; }
   void SetRecordText(const std::string& text) override { record = text; }
+  void AppendRecord(const std::string& text) override { record += text; }
   void SetRecordCaret(std::size_t position) override { caret = position; }
   void MoveImage(int n, int left, int top) override {
     images[n] = {left, top};

@@ -4,7 +4,7 @@
 // It keeps the record text and the two captions, answers Yes to every
 // question, reports "Play against the computer" as set, and lets no events
 // run. Three hooks show the game from outside:
-//   afterMove     - from SetRecordText, once per move line, in the middle of
+//   afterMove     - from AppendRecord, once per move line, in the middle of
 //                   the move chain (Board moved, counters not yet raised);
 //   betweenEvents - from DoEvents, once per "Auto" pass, where no handler is
 //                   in the middle of its work;
@@ -50,11 +50,11 @@ class HeadlessWindow final : public WindowPort {
     (label == ProgressLabel::White ? whiteCaption_ : blackCaption_) = text;
   }
   const std::string& RecordText() override { return record_; }
-  void SetRecordText(const std::string& text) override {
-    record_ = text;
-    // Only a move line ends with a line end; the new game's "" and the result
-    // block do not.
-    if (afterMove && record_.ends_with("\r\n")) afterMove();
+  void SetRecordText(const std::string& text) override { record_ = text; }
+  void AppendRecord(const std::string& text) override {
+    record_ += text;
+    // Only a move line ends with a line end; the result block does not.
+    if (afterMove && text.ends_with("\r\n")) afterMove();
   }
   void SetRecordCaret(std::size_t) override {}
   void MoveImage(int n, int left, int top) override { images_[n] = {left, top}; }
