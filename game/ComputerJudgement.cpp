@@ -23,16 +23,50 @@ double RatePieces(CellMask pieces, Side side, const Stretch& stretch) {
   const CellMask goal = Transposed(side == Side::Black ? kBlackGoal : kWhiteGoal);
   CellMask freeGoalCells = goal & ~own;
   CellMask stragglers = own & ~goal;
-  const auto& S = stretch.at;
   // With twelve pieces a side there are as many stragglers as free goal cells.
   double score = 0.0;
   for (; stragglers != 0 && freeGoalCells != 0;
        stragglers &= stragglers - 1, freeGoalCells &= freeGoalCells - 1) {
     const int from = std::countr_zero(stragglers), to = std::countr_zero(freeGoalCells);
-    const double dx = S[from / kRanks + 1] - S[to / kRanks + 1];
-    const double dy = S[from % kRanks + 1] - S[to % kRanks + 1];
-    score = score + std::sqrt(dx * dx + dy * dy);
+    score = score + PairTerm(stretch, from, to);
   }
+  return score;
+}
+
+void PairTerms::Use(Side side, double base) {
+  // Exactly the same base: a table of pow results is what pow gives again.
+  if (inUse_ && side == side_ && base == base_) return;
+  inUse_ = true;
+  side_ = side;
+  base_ = base;
+  stretch_ = StretchFor(side, base);
+  known_.fill(0);
+}
+
+namespace {
+
+// Cell index `i` (rank-major) in file-major order.
+constexpr int FileMajor(int i) { return (i % kFiles) * kRanks + i / kFiles; }
+
+}  // namespace
+
+CandidateRater::CandidateRater(CellMask pieces, Side side, PairTerms& terms)
+    : terms_(terms), goal_(Transposed(side == Side::Black ? kBlackGoal : kWhiteGoal)) {
+  const CellMask own = Transposed(pieces);
+  stragglers_ = own & ~goal_;
+  freeGoalCells_ = goal_ & ~own;
+}
+
+double CandidateRater::Rate(const Candidate& c) {
+  // The piece leaves a straggler's cell or frees a goal cell; its destination
+  // is empty, so it adds a straggler or takes a free goal cell.
+  const CellMask from = BitOf(FileMajor(c.from)), to = BitOf(FileMajor(c.to));
+  CellMask stragglers = (stragglers_ & ~from) | (to & ~goal_);
+  CellMask freeGoalCells = (freeGoalCells_ | (from & goal_)) & ~to;
+  double score = 0.0;
+  for (; stragglers != 0 && freeGoalCells != 0;
+       stragglers &= stragglers - 1, freeGoalCells &= freeGoalCells - 1)
+    score = score + terms_.Of(std::countr_zero(stragglers), std::countr_zero(freeGoalCells));
   return score;
 }
 

@@ -11,6 +11,7 @@
 // side's own pieces count, so a rating needs nothing but where they stand.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -41,9 +42,65 @@ int CollectCandidates(Position& board, Side side, std::vector<Candidate>& candid
 // The rating of a position in which `side`'s pieces stand on `pieces`.
 double RatePieces(CellMask pieces, Side side, const Stretch& stretch);
 
+// The term of straggler `from` paired with free goal cell `to`, both cell
+// indices in file-major order.
+inline double PairTerm(const Stretch& stretch, int from, int to);
+
+// The terms of one stretch, each worked out the first time it is asked for:
+// the candidates of a position share most of their pairs.
+class PairTerms {
+ public:
+  // The terms of StretchFor(side, base); kept as they are when they already
+  // are those.
+  void Use(Side side, double base);
+  double Of(int from, int to) {
+    const int slot = kGoalSlot[to];
+    const auto bit = static_cast<std::uint16_t>(1u << slot);
+    if ((known_[from] & bit) == 0) {
+      terms_[from][slot] = PairTerm(stretch_, from, to);
+      known_[from] |= bit;
+    }
+    return terms_[from][slot];
+  }
+
+ private:
+  // Goal cell (file-major index) to 0..11, for either side's goal area.
+  static constexpr std::array<std::uint8_t, kCells> kGoalSlot = [] {
+    std::array<std::uint8_t, kCells> slot{};
+    for (int i = 0; i < kCells; ++i) slot[i] = static_cast<std::uint8_t>(i / kRanks % 4 * 3 + i % kRanks % 5);
+    return slot;
+  }();
+  bool inUse_ = false;
+  Side side_ = Side::White;
+  double base_ = 0.0;
+  Stretch stretch_;
+  std::array<std::uint16_t, kCells> known_{};  // by straggler cell, a bit per goal slot
+  std::array<std::array<double, kPiecesPerSide>, kCells> terms_;
+};
+
+// Rates the candidates of one position, bit for bit as RatePieces does.
+class CandidateRater {
+ public:
+  CandidateRater(CellMask pieces, Side side, PairTerms& terms);
+  double Rate(const Candidate& c);
+
+ private:
+  // All masks in file-major order.
+  PairTerms& terms_;
+  CellMask goal_ = 0;
+  CellMask stragglers_ = 0, freeGoalCells_ = 0;  // of the position itself
+};
+
 // The cells of the moving side's pieces once candidate `c` is played.
 constexpr CellMask PiecesAfter(CellMask pieces, const Candidate& c) {
   return (pieces & ~BitOf(c.from)) | BitOf(c.to);
+}
+
+inline double PairTerm(const Stretch& stretch, int from, int to) {
+  const auto& S = stretch.at;
+  const double dx = S[from / kRanks + 1] - S[to / kRanks + 1];
+  const double dy = S[from % kRanks + 1] - S[to % kRanks + 1];
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace kelvora

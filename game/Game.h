@@ -75,6 +75,8 @@ class Game {
   WindowPort& win;
   Clock& clock;
   RandomSource& rng;
+  // The computer players' rating terms, kept between moves.
+  PairTerms whiteTerms_, blackTerms_;
 };
 
 }  // namespace kelvora

@@ -15,12 +15,12 @@ void Collect(GameState& st, Side side) {
 
 // Rates every candidate, one coin per candidate drawn after its rating, and
 // takes the best: lower wins, an exact tie goes to the later one on heads.
-void RateAndChoose(GameState& st, Side side, double base, RandomSource& rng) {
-  const Stretch stretch = StretchFor(side, base);
+void RateAndChoose(GameState& st, Side side, PairTerms& terms, RandomSource& rng) {
   const CellMask own = side == Side::Black ? BlackCells(st.Board) : WhiteCells(st.Board);
+  CandidateRater rater(own, side, terms);
   st.BestScore = 1e32;
   for (int k = 1; k <= st.CandCount; ++k) {
-    st.Score = RatePieces(PiecesAfter(own, st.Candidates[k - 1]), side, stretch);
+    st.Score = rater.Rate(st.Candidates[k - 1]);
     const bool coin = rng.Next() < 0.5;
     if (st.Score < st.BestScore || (st.Score == st.BestScore && coin)) {
       st.BestScore = st.Score;
@@ -43,7 +43,8 @@ void Game::CollectBlackMoves() { Collect(st, Side::Black); }
 void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
   const double BlackBase = st.WeightBase + rng.Next() - 0.45;
-  RateAndChoose(st, Side::Black, BlackBase, rng);
+  blackTerms_.Use(Side::Black, BlackBase);
+  RateAndChoose(st, Side::Black, blackTerms_, rng);
 }
 
 bool Game::ChooseBlackMove() {
@@ -56,7 +57,9 @@ bool Game::ChooseBlackMove() {
 bool Game::ChooseWhiteMove() {
   Collect(st, Side::White);
   if (st.CandCount == 0) return false;
-  RateAndChoose(st, Side::White, st.WeightBase, rng);
+  // The base is fixed: the table is worked out once and then only read.
+  whiteTerms_.Use(Side::White, st.WeightBase);
+  RateAndChoose(st, Side::White, whiteTerms_, rng);
   return true;
 }
 
