@@ -37,10 +37,20 @@ void PairTerms::Use(Side side, double base) {
   // Exactly the same base: a table of pow results is what pow gives again.
   if (inUse_ && side == side_ && base == base_) return;
   inUse_ = true;
+  filled_ = false;
   side_ = side;
   base_ = base;
   stretch_ = StretchFor(side, base);
   known_.fill(0);
+}
+
+void PairTerms::UseFilled(Side side, double base) {
+  Use(side, base);
+  if (filled_) return;
+  const CellMask goal = Transposed(side == Side::Black ? kBlackGoal : kWhiteGoal);
+  for (int from = 0; from < kCells; ++from)
+    for (CellMask g = goal; g != 0; g &= g - 1) Of(from, std::countr_zero(g));
+  filled_ = true;
 }
 
 namespace {
@@ -57,7 +67,8 @@ CandidateRater::CandidateRater(CellMask pieces, Side side, PairTerms& terms)
   freeGoalCells_ = goal_ & ~own;
 }
 
-double CandidateRater::Rate(const Candidate& c) {
+template <typename Term>
+double CandidateRater::Sum(const Candidate& c, Term term) const {
   // The piece leaves a straggler's cell or frees a goal cell; its destination
   // is empty, so it adds a straggler or takes a free goal cell.
   const CellMask from = BitOf(FileMajor(c.from)), to = BitOf(FileMajor(c.to));
@@ -66,8 +77,16 @@ double CandidateRater::Rate(const Candidate& c) {
   double score = 0.0;
   for (; stragglers != 0 && freeGoalCells != 0;
        stragglers &= stragglers - 1, freeGoalCells &= freeGoalCells - 1)
-    score = score + terms_.Of(std::countr_zero(stragglers), std::countr_zero(freeGoalCells));
+    score = score + term(std::countr_zero(stragglers), std::countr_zero(freeGoalCells));
   return score;
+}
+
+double CandidateRater::Rate(const Candidate& c) {
+  return Sum(c, [this](int from, int to) { return terms_.Of(from, to); });
+}
+
+double CandidateRater::RateFromFilled(const Candidate& c) const {
+  return Sum(c, [this](int from, int to) { return terms_.Filled(from, to); });
 }
 
 int CollectCandidates(Position& board, Side side, std::vector<Candidate>& candidates) {

@@ -46,13 +46,17 @@ double RatePieces(CellMask pieces, Side side, const Stretch& stretch);
 // indices in file-major order.
 inline double PairTerm(const Stretch& stretch, int from, int to);
 
-// The terms of one stretch, each worked out the first time it is asked for:
-// the candidates of a position share most of their pairs.
+// The terms of one stretch, each worked out once: the candidates of a
+// position share most of their pairs, and White's base never changes.
 class PairTerms {
  public:
-  // The terms of StretchFor(side, base); kept as they are when they already
-  // are those.
+  // The terms of StretchFor(side, base), each worked out the first time Of()
+  // asks for it; kept as they are when they already are those.
   void Use(Side side, double base);
+  // The same with every term of the side's goal area worked out at once, for
+  // Filled().
+  void UseFilled(Side side, double base);
+
   double Of(int from, int to) {
     const int slot = kGoalSlot[to];
     const auto bit = static_cast<std::uint16_t>(1u << slot);
@@ -62,6 +66,7 @@ class PairTerms {
     }
     return terms_[from][slot];
   }
+  double Filled(int from, int to) const { return terms_[from][kGoalSlot[to]]; }
 
  private:
   // Goal cell (file-major index) to 0..11, for either side's goal area.
@@ -71,6 +76,7 @@ class PairTerms {
     return slot;
   }();
   bool inUse_ = false;
+  bool filled_ = false;
   Side side_ = Side::White;
   double base_ = 0.0;
   Stretch stretch_;
@@ -82,9 +88,14 @@ class PairTerms {
 class CandidateRater {
  public:
   CandidateRater(CellMask pieces, Side side, PairTerms& terms);
+  // With terms from PairTerms::Use, or from PairTerms::UseFilled.
   double Rate(const Candidate& c);
+  double RateFromFilled(const Candidate& c) const;
 
  private:
+  template <typename Term>
+  double Sum(const Candidate& c, Term term) const;
+
   // All masks in file-major order.
   PairTerms& terms_;
   CellMask goal_ = 0;

@@ -15,12 +15,11 @@ void Collect(GameState& st, Side side) {
 
 // Rates every candidate, one coin per candidate drawn after its rating, and
 // takes the best: lower wins, an exact tie goes to the later one on heads.
-void RateAndChoose(GameState& st, Side side, PairTerms& terms, RandomSource& rng) {
-  const CellMask own = side == Side::Black ? BlackCells(st.Board) : WhiteCells(st.Board);
-  CandidateRater rater(own, side, terms);
+template <typename Rating>
+void RateAndChoose(GameState& st, Rating rate, RandomSource& rng) {
   st.BestScore = 1e32;
   for (int k = 1; k <= st.CandCount; ++k) {
-    st.Score = rater.Rate(st.Candidates[k - 1]);
+    st.Score = rate(st.Candidates[k - 1]);
     const bool coin = rng.Next() < 0.5;
     if (st.Score < st.BestScore || (st.Score == st.BestScore && coin)) {
       st.BestScore = st.Score;
@@ -44,7 +43,9 @@ void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
   const double BlackBase = st.WeightBase + rng.Next() - 0.45;
   blackTerms_.Use(Side::Black, BlackBase);
-  RateAndChoose(st, Side::Black, blackTerms_, rng);
+  CandidateRater rater(BlackCells(st.Board), Side::Black, blackTerms_);
+  RateAndChoose(
+      st, [&rater](const Candidate& c) { return rater.Rate(c); }, rng);
 }
 
 bool Game::ChooseBlackMove() {
@@ -58,8 +59,10 @@ bool Game::ChooseWhiteMove() {
   Collect(st, Side::White);
   if (st.CandCount == 0) return false;
   // The base is fixed: the table is worked out once and then only read.
-  whiteTerms_.Use(Side::White, st.WeightBase);
-  RateAndChoose(st, Side::White, whiteTerms_, rng);
+  whiteTerms_.UseFilled(Side::White, st.WeightBase);
+  const CandidateRater rater(WhiteCells(st.Board), Side::White, whiteTerms_);
+  RateAndChoose(
+      st, [&rater](const Candidate& c) { return rater.RateFromFilled(c); }, rng);
   return true;
 }
 

@@ -106,7 +106,8 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
 // every cell gives, for the planes the candidates stand for.
 TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
   std::mt19937 random(12);
-  PairTerms terms;  // one table for all: a new base or side must start it afresh
+  // One table of each kind for all: a new base or side must start it afresh.
+  PairTerms terms, filled;
   std::array<int, kCells> order{};
   for (int i = 0; i < kCells; ++i) order[i] = i;
   for (const Side side : {Side::White, Side::Black}) {
@@ -126,6 +127,8 @@ TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
         const CellMask own = side == Side::Black ? BlackCells(board) : WhiteCells(board);
         terms.Use(side, base);
         CandidateRater rater(own, side, terms);
+        filled.UseFilled(side, base);
+        const CandidateRater filledRater(own, side, filled);
         for (int k = 0; k < n; ++k) {
           const Position plane = testing::PlaneOf(board, candidates[k]);
           const auto reference = std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base));
@@ -133,6 +136,8 @@ TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
                     reference)
               << ::testing::PrintToString(plane);
           ASSERT_EQ(std::bit_cast<std::uint64_t>(rater.Rate(candidates[k])), reference)
+              << ::testing::PrintToString(plane);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(filledRater.RateFromFilled(candidates[k])), reference)
               << ::testing::PrintToString(plane);
         }
       }
