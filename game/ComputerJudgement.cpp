@@ -3,8 +3,6 @@
 #include <bit>
 #include <cmath>
 
-#include "game/Reachability.h"
-
 namespace kelvora {
 
 Stretch StretchFor(Side side, double base) {
@@ -89,16 +87,21 @@ double CandidateRater::RateFromFilled(const Candidate& c) const {
   return Sum(c, [this](int from, int to) { return terms_.Filled(from, to); });
 }
 
-int CollectCandidates(Position& board, Side side, std::vector<Candidate>& candidates) {
+int CollectCandidates(const Position& board, Side side, std::vector<Candidate>& candidates,
+                      PieceMarkings* markings) {
   const int first = side == Side::Black ? kFirstBlackPiece : 1;
   int count = 0;
+  MarkedPiece scratch;
   for (int m = first; m < first + kPiecesPerSide; ++m) {
-    const Reach reach = MarkReachable(board, m);
+    // Each piece is marked on a copy of its own: copying costs less than
+    // erasing the marks again, and the copy keeps them for the move chain.
+    MarkedPiece& marked = markings != nullptr ? (*markings)[m - first] : scratch;
+    marked.board = board;
+    marked.reach = MarkReachable(marked.board, m);
+    const Reach& reach = marked.reach;
     if (reach.markCount == 0) continue;
-    // Every marked cell is one destination, rank 1 first, file a first; each
-    // mark is used up.
-    CellMask destinations = MarkedCells(board);
-    EraseMarks(board);
+    // Every marked cell is one destination, rank 1 first, file a first.
+    CellMask destinations = MarkedCells(marked.board);
     const auto from = static_cast<std::uint8_t>(Position::IndexOf(reach.fromX, reach.fromY));
     for (; destinations != 0; destinations &= destinations - 1, ++count) {
       if (candidates.size() == static_cast<std::size_t>(count)) candidates.emplace_back();

@@ -17,6 +17,7 @@
 
 #include "game/CellMasks.h"
 #include "game/Position.h"
+#include "game/Reachability.h"
 
 namespace kelvora {
 
@@ -35,9 +36,19 @@ struct Candidate {
   std::uint8_t from = 0, to = 0;
 };
 
+// What the marking of one piece left: the board with its marks, and its
+// reach. Kept for every piece of a choice, so that the move chain of the
+// chosen one need not mark it again.
+struct MarkedPiece {
+  Position board;
+  Reach reach;
+};
+using PieceMarkings = std::array<MarkedPiece, kPiecesPerSide>;  // the side's first piece first
+
 // Fills candidates[0 .. n - 1] (growing the vector, never shrinking it) and
-// returns n. The board ends as it began.
-int CollectCandidates(Position& board, Side side, std::vector<Candidate>& candidates);
+// returns n. With `markings`, each piece leaves its marking there.
+int CollectCandidates(const Position& board, Side side, std::vector<Candidate>& candidates,
+                      PieceMarkings* markings = nullptr);
 
 // The rating of a position in which `side`'s pieces stand on `pieces`.
 double RatePieces(CellMask pieces, Side side, const Stretch& stretch);

@@ -70,6 +70,10 @@ class Game {
   bool PositionRepeated() const;
   void StandStill(Standstill why);
   void CompleteComputerMove();
+  // PointSteps for the piece a computer player has just chosen.
+  void MarkChosenPiece();
+  // What PointSteps leaves from a marking.
+  void TakeMarking(const Reach& reach);
 
   GameState& st;
   WindowPort& win;
@@ -77,6 +81,9 @@ class Game {
   RandomSource& rng;
   // The computer players' rating terms, kept between moves.
   PairTerms whiteTerms_, blackTerms_;
+  // The marking of every piece of the last choice, and the board it was made on.
+  PieceMarkings markings_{};
+  Position markedBoard_{};
 };
 
 }  // namespace kelvora

@@ -4,8 +4,8 @@
 namespace kelvora {
 namespace {
 
-void Collect(GameState& st, Side side) {
-  st.CandCount = CollectCandidates(st.Board, side, st.Candidates);
+void Collect(GameState& st, Side side, PieceMarkings& markings) {
+  st.CandCount = CollectCandidates(st.Board, side, st.Candidates, &markings);
   // What the marking of every piece leaves in the values it shares with the
   // mouse input.
   st.NoneFound = true;
@@ -37,7 +37,10 @@ void RateAndChoose(GameState& st, Rating rate, RandomSource& rng) {
 
 }  // namespace
 
-void Game::CollectBlackMoves() { Collect(st, Side::Black); }
+void Game::CollectBlackMoves() {
+  Collect(st, Side::Black, markings_);
+  markedBoard_ = st.Board;
+}
 
 void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
@@ -56,7 +59,8 @@ bool Game::ChooseBlackMove() {
 }
 
 bool Game::ChooseWhiteMove() {
-  Collect(st, Side::White);
+  Collect(st, Side::White, markings_);
+  markedBoard_ = st.Board;
   if (st.CandCount == 0) return false;
   // The base is fixed: the table is worked out once and then only read.
   whiteTerms_.UseFilled(Side::White, st.WeightBase);
@@ -64,6 +68,23 @@ bool Game::ChooseWhiteMove() {
   RateAndChoose(
       st, [&rater](const Candidate& c) { return rater.RateFromFilled(c); }, rng);
   return true;
+}
+
+}  // namespace kelvora
+
+namespace kelvora {
+
+void Game::MarkChosenPiece() {
+  // The choice has marked the piece already, on this very board: take those
+  // marks instead of marking it again.
+  const int index = st.PieceNo - (IsWhitePiece(st.PieceNo) ? 1 : kFirstBlackPiece);
+  if (st.Board != markedBoard_ || index < 0 || index >= kPiecesPerSide) {
+    PointSteps();
+    return;
+  }
+  const MarkedPiece& marked = markings_[index];
+  st.Board = marked.board;
+  TakeMarking(marked.reach);
 }
 
 }  // namespace kelvora
