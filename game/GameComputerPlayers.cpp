@@ -6,9 +6,7 @@ namespace {
 
 void Collect(GameState& st, Side side, PieceMarkings& markings) {
   st.CandCount = CollectCandidates(st.Board, side, st.Candidates, &markings);
-  // What the marking of every piece leaves in the values it shares with the
-  // mouse input.
-  st.NoneFound = true;
+  // What the marking of every piece leaves in the press cell of the mouse input.
   st.CellX = 9;
   st.CellY = 9;
 }

@@ -10,8 +10,6 @@ void Game::TakeMarking(const Reach& reach) {
     st.FromX = reach.fromX;
     st.FromY = reach.fromY;
   }
-  st.MarkCount = static_cast<std::int16_t>(reach.markCount);
-  st.NoneFound = true;
   // The scan has run past the last file and rank; a mouse press noted there is
   // forgotten.
   st.CellX = 9;

@@ -204,6 +204,26 @@ TEST_F(GameFixture, RestartInsideAutoGoesOnWithTheNewGame) {
   EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
 }
 
+// Asked after the first pass (White's move and Black's answer) and answered
+// No, the restart question leaves the game to the loop, which plays it on.
+TEST_F(GameFixture, RestartAnsweredNoInsideAutoPlaysTheSameGameOn) {
+  game.Form_Load();
+  rng.afterScript = 0.6;
+  std::string recordAtQuestion;
+  win.onDoEvents = [&] {
+    if (!win.questions.empty()) return;
+    recordAtQuestion = win.record;
+    win.answers = {false};
+    game.comNewGame_Click();
+  };
+  game.comAuto_Click();
+  ASSERT_EQ(win.questions.size(), 1u);
+  EXPECT_EQ(recordAtQuestion, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+  EXPECT_TRUE(st.GameOver);
+  EXPECT_TRUE(win.record.starts_with(recordAtQuestion));
+  EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
+}
+
 TEST_F(GameFixture, EventsBetweenPassesOfAuto) {
   game.Form_Load();
   win.opponentTicked = false;

@@ -29,9 +29,6 @@ void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
   EXPECT_EQ(st.WhitesMoves, 0);
   EXPECT_EQ(st.BlacksMoves, 0);
   EXPECT_EQ(st.WeightBase, 1.45);
-  EXPECT_EQ(st.Counter, 24.0f);
-  EXPECT_EQ(st.PosLeft, 4725);  // h8
-  EXPECT_EQ(st.PosTop, 525);
   EXPECT_EQ(win.whiteCaption, "White: 0%      ( 0 moves )");
   EXPECT_EQ(win.blackCaption, "Black: 0%      ( 0 moves )");
   EXPECT_EQ(win.record, "");

@@ -27,8 +27,8 @@ TEST(Pause, EndsAtAnyTimeOfDay) {
     SCOPED_TRACE(start);
     testing::WiredWith<CountingClock> wired;
     wired.clock.now = start;
-    ASSERT_NO_THROW(wired.game.Pause(0.25f)) << "the pause never ended";
-    EXPECT_NEAR(wired.clock.TotalNapped(), 0.25, 1e-5);
+    ASSERT_NO_THROW(wired.game.Pause(kHopPause)) << "the pause never ended";
+    EXPECT_NEAR(wired.clock.TotalNapped(), kHopPause, 1e-5);
   }
 }
 

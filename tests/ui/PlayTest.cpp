@@ -1,6 +1,8 @@
 // Whole moves and games through the window: a person's move and the
-// computer's answer, "Hint", "Auto" to the end of a game, events handled
-// inside "Auto", and every hop of a chain on screen before its pause.
+// computer's answer on screen, the buttons and the check box reaching the
+// game, "Auto" to the end of a game, and every hop of a chain on screen
+// before its pause. What happens inside "Auto" is the game's (HintAutoTest);
+// events inside it through the real event loop, the window storm's.
 
 #include <QScrollBar>
 #include <QtTest>
@@ -36,10 +38,6 @@ void CheckFinishedRecord(WindowUnderTest& t) {
   QVERIFY(!t.Image(kBlackSelectedImage)->isVisible());
 }
 
-// Runs `action` once, at the first chance the event loop gets, i.e. inside
-// the first pass of a running "Auto".
-void AtTheNextEvents(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
-
 }  // namespace
 
 class PlayTest : public QObject {
@@ -73,17 +71,6 @@ class PlayTest : public QObject {
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
   }
 
-  void hintOnBlacksTurnOnlyBeeps() {
-    WindowUnderTest t;
-    t.Opponent()->setChecked(false);
-    t.Move("d2", "d4");
-    const std::string record = t.Record();
-    t.Press("comHint");
-    QCOMPARE(t.Beeps(), 1);
-    QCOMPARE(t.Record(), record);
-    QVERIFY(!t.st().WhitesTurn);
-  }
-
   // The check box is read whenever the game asks, however it was changed.
   void theOpponentBoxIsReadAfresh() {
     WindowUnderTest t;
@@ -98,59 +85,13 @@ class PlayTest : public QObject {
              std::vector<QString>{QStringLiteral("Only your computer can move black draughts !")});
   }
 
-  void autoPlaysAWholeGame_data() {
-    QTest::addColumn<bool>("opponent");
-    QTest::newRow("against the computer") << true;
-    QTest::newRow("both sides by hand") << false;
-  }
+  // A whole game in the window: the record ends in view with its result,
+  // and no piece is left selected.
   void autoPlaysAWholeGame() {
-    QFETCH(bool, opponent);
     WindowUnderTest t;
-    t.Opponent()->setChecked(opponent);
     t.Press("comAuto");
     CheckFinishedRecord(t);
     QCOMPARE(t.st().AutoDepth, 0);
-    // "Auto" once more after the end does nothing.
-    const std::string record = t.Record();
-    t.Press("comAuto");
-    QCOMPARE(t.Record(), record);
-  }
-
-  void restartInsideAuto_data() {
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("answered Yes") << true;
-    QTest::newRow("answered No") << false;
-  }
-  void restartInsideAuto() {
-    QFETCH(bool, yes);
-    WindowUnderTest t;
-    MessageBoxAnswerer boxes;
-    boxes.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
-    std::string recordAtQuestion;
-    boxes.onOpen = [&](QMessageBox&) {
-      recordAtQuestion = t.Record();
-      return false;
-    };
-    AtTheNextEvents([&] { t.Press("comNewGame"); });
-    t.Press("comAuto");
-    QCOMPARE(boxes.Texts(),
-             std::vector<QString>{QStringLiteral("Are you sure you want to begin a new game ?")});
-    // The question came after the first pass: White's move and Black's answer.
-    QCOMPARE(Lines(recordAtQuestion).size(), std::size_t{2});
-    CheckFinishedRecord(t);  // the loop played on to an end
-    if (!yes) QVERIFY(t.Record().starts_with(recordAtQuestion));
-  }
-
-  void aSecondAutoInsideARunningOne() {
-    WindowUnderTest t;
-    int nestedDepth = -1;
-    AtTheNextEvents([&] {
-      t.Press("comAuto");  // returns at once: the running loop plays on
-      nestedDepth = t.st().AutoDepth;
-    });
-    t.Press("comAuto");
-    QCOMPARE(nestedDepth, 1);
-    CheckFinishedRecord(t);
   }
 
   // What the screen shows at every pause of a chain is the window as it
@@ -222,7 +163,7 @@ class PlayTest : public QObject {
     clock.onNap = nullptr;
     QVERIFY(st.GameOver);
     QVERIFY2(longestChain >= 2, "no chain of two hops or more came up");
-    QVERIFY(clock.TotalNapped() >= 0.25 * hops - 1e-6);
+    QVERIFY(clock.TotalNapped() >= double{kHopPause} * hops - 1e-6);
     if (wayland)
       qInfo("%d hops, each in the compositor's output by its shot number %d at the latest", hops, mostShots);
   }

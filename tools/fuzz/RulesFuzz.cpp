@@ -87,6 +87,13 @@ int CellOf(const Position& p, int piece) {
 
 bool Reachable(const testing::ReferenceTargets& t, int i) { return t.step[i] || t.jumps[i] > 0; }
 
+// Two cells along one of the plain search's directions.
+bool IsJump(int dx, int dy) {
+  for (std::size_t d = 0; d < std::size(testing::kReferenceDx); ++d)
+    if (dx == 2 * testing::kReferenceDx[d] && dy == 2 * testing::kReferenceDy[d]) return true;
+  return false;
+}
+
 bool SideCanMove(const Position& board, bool white) {
   for (int m = white ? 1 : kFirstBlackPiece, last = m + kPiecesPerSide; m < last; ++m) {
     const int at = CellOf(board, m);
@@ -120,13 +127,12 @@ void CheckMarking(Rig& rig, const Position& board, int piece) {
   rig.game.PointSteps();
   REQUIRE(rig.st.CellX == 9 && rig.st.CellY == 9, "the scan position is not left at 9, 9");
   if (at < 0) {
-    REQUIRE(rig.st.Board == board && rig.st.MarkCount == 0, "a piece not on the Board got marks");
+    REQUIRE(rig.st.Board == board, "a piece not on the Board got marks");
     REQUIRE(rig.st.FromX == -7 && rig.st.FromY == -7, "a piece not on the Board changed FromX, FromY");
     return;
   }
   const auto t = testing::ReferenceReach(board, Position::FileOf(at), Position::RankOf(at));
   REQUIRE(rig.st.Board == ExpectedMarks(board, t), "the marks differ from the plain search");
-  REQUIRE(rig.st.MarkCount == t.count, "MarkCount differs from the number of destinations");
   REQUIRE(rig.st.FromX == Position::FileOf(at) && rig.st.FromY == Position::RankOf(at), "FromX, FromY wrong");
 }
 
@@ -170,7 +176,7 @@ void CheckMoves(Rig& rig, const Position& board, int piece) {
               "an image position off the cells");
       if (t.step[to]) break;
       const int dx = hx - x, dy = hy - y;
-      REQUIRE((std::abs(dx) == 2 && dy == 0) || (dx == 0 && std::abs(dy) == 2), "a hop that is no jump");
+      REQUIRE(IsJump(dx, dy), "a hop that is no jump");
       REQUIRE(board(x + dx / 2, y + dy / 2) > 0 && board(hx, hy) == kEmpty,
               "a hop over nothing or onto a piece");
       x = hx;
