@@ -92,11 +92,20 @@ class Game {
   bool PositionRepeated() const;
   void StandStill(Standstill why);
   void CompleteComputerMove();
+  // PointSteps for the piece just chosen: the choice's own marking of it, while the Board is unchanged.
+  void MarkChosenPiece();
+  // What PointSteps leaves after a marking: FromX, FromY (if a cell holds the piece), CellX = CellY = 9.
+  void TakeMarking(const Reach& reach);
 
   GameState& st;
   WindowPort& win;
   Clock& clock;
   RandomSource& rng;
+  // The computer players' rating terms, kept between moves.
+  PairTerms whiteTerms_, blackTerms_;
+  // The marking of every piece of the last choice, and the board it was made on.
+  PieceMarkings markings_{};
+  Position markedBoard_{};
 };
 
 }  // namespace kelvora

@@ -3,8 +3,9 @@
 
 namespace kelvora {
 
-void Game::PointSteps() {
-  const Reach reach = MarkReachable(st.Board, st.PieceNo);
+void Game::PointSteps() { TakeMarking(MarkReachable(st.Board, st.PieceNo)); }
+
+void Game::TakeMarking(const Reach& reach) {
   if (reach.found) {
     st.FromX = reach.fromX;
     st.FromY = reach.fromY;

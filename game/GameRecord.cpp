@@ -7,7 +7,9 @@ namespace kelvora {
 void Game::WriteProtocol() {
   const bool white = IsWhitePiece(st.PieceNo);
   const int number = (white ? st.WhitesMoves : st.BlacksMoves) + 1;
-  AppendToRecord(MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY) + texts::kLineEnd);
+  std::string line = MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY);
+  line += texts::kLineEnd;
+  AppendToRecord(line);
 }
 
 void Game::AppendToRecord(const std::string& text) {

@@ -98,10 +98,13 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   }
 }
 
-// The game's rating from piece masks gives, bit for bit, what the rating
-// written out over every cell gives, for the planes the candidates stand for.
+// The game's rating from piece masks, and the candidates' rating from a table
+// of terms, give bit for bit what the rating written out over
+// every cell gives, for the planes the candidates stand for.
 TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
   std::mt19937 random(12);
+  // One table of each kind for all: a new base or side must start it afresh.
+  PairTerms terms, filled;
   std::array<int, kCells> order{};
   for (int i = 0; i < kCells; ++i) order[i] = i;
   for (const Side side : {Side::White, Side::Black}) {
@@ -119,10 +122,19 @@ TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
         std::vector<Candidate> candidates;
         const int n = CollectCandidates(board, side, candidates);
         const CellMask own = side == Side::Black ? BlackCells(board) : WhiteCells(board);
+        terms.Use(side, base);
+        CandidateRater rater(own, side, terms);
+        filled.UseFilled(side, base);
+        const CandidateRater filledRater(own, side, filled);
         for (int k = 0; k < n; ++k) {
           const Position plane = testing::PlaneOf(board, candidates[k]);
+          const auto reference = std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base));
           ASSERT_EQ(std::bit_cast<std::uint64_t>(RatePieces(PiecesAfter(own, candidates[k]), side, stretch)),
-                    std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base)))
+                    reference)
+              << ::testing::PrintToString(plane);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(rater.Rate(candidates[k])), reference)
+              << ::testing::PrintToString(plane);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(filledRater.RateFromFilled(candidates[k])), reference)
               << ::testing::PrintToString(plane);
         }
       }
