@@ -47,6 +47,7 @@ class FakeWindow : public WindowPort {
   std::vector<std::string> messages;
   std::vector<std::string> questions;
   int beeps = 0;
+  std::vector<QuietRefusal> explainedBeeps;  // kept apart from `calls`: most tests want beeps only
   int doEventsCalls = 0;
 
   std::function<void()> afterMoveLine;
@@ -84,6 +85,9 @@ class FakeWindow : public WindowPort {
   void Beep() override {
     ++beeps;
     if (keepsLog) calls.push_back("beep");
+  }
+  void ExplainBeep(QuietRefusal why) override {
+    if (keepsLog) explainedBeeps.push_back(why);
   }
   void ShowMessage(const std::string& text) override {
     if (keepsLog) {

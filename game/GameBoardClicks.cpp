@@ -61,6 +61,7 @@ void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double y
 
   if (!st.PieceTaken) return;
   if (!CheckMove()) {
+    win.ExplainBeep(QuietRefusal::Unreachable);
     win.Beep();
     return;
   }

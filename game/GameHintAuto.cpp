@@ -12,6 +12,7 @@ void Game::CompleteComputerMove() {
 void Game::comHint_Click() {
   if (st.WindowClosed || st.BoxOpen) return;
   if (!st.WhitesTurn) {
+    win.ExplainBeep(QuietRefusal::NotWhitesTurn);
     win.Beep();
     return;
   }

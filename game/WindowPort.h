@@ -10,6 +10,10 @@ namespace kelvora {
 
 enum class ProgressLabel { White, Black };  // lblW, lblB
 
+// The refusals that only beep: a selected piece cannot reach the clicked
+// cell, or "Hint" is pressed when White is not to move.
+enum class QuietRefusal { Unreachable, NotWhitesTurn };
+
 // The piece images imgD(0..25): image n shows piece n (1..24). Images 0 and 25
 // are no pieces; they are never shown and hold the selected pictures.
 inline constexpr int kImageCount = 26;
@@ -35,6 +39,9 @@ class WindowPort {
   virtual void CopyPicture(int n, int fromImage) = 0;
 
   virtual void Beep() = 0;
+  // Called just before the beep of a quiet refusal, for a window that also
+  // says why in words (to a screen reader); others need not listen.
+  virtual void ExplainBeep(QuietRefusal /*why*/) {}
   // Modal, OK only, no icon, caption "Kelvora".
   virtual void ShowMessage(const std::string& text) = 0;
   // Modal, Yes (the default) and No, no icon, caption "Kelvora"; true for Yes.

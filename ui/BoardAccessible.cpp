@@ -7,13 +7,14 @@
 
 #include "ui/BoardCells.h"
 #include "ui/BoardPicture.h"
+#include "ui/ScreenPixels.h"
 
 namespace kelvora {
 
 namespace {
 
 QRect OnScreen(const BoardPicture& board, const QRect& local) {
-  return {board.mapToGlobal(local.topLeft()), local.size()};
+  return ToScreenPixels(board, {board.mapToGlobal(local.topLeft()), local.size()});
 }
 
 class CellAccessible final : public QAccessibleInterface,
@@ -50,6 +51,9 @@ class CellAccessible final : public QAccessibleInterface,
     }
     s.invisible = !board_->isVisible();
     s.selected = board_->ContentOf(index_).selected;
+    s.selectable = true;
+    s.focusable = board_->focusPolicy() != Qt::NoFocus;
+    s.focused = board_->hasFocus() && board_->Cursor() == index_;
     return s;
   }
 
@@ -93,7 +97,11 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
   }
 
+  QRect rect() const override { return OnScreen(*board(), board()->rect()); }
   int childCount() const override { return cells::kCount; }
+  QAccessibleInterface* focusChild() const override {
+    return board()->hasFocus() ? child(board()->Cursor()) : nullptr;
+  }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= cells::kCount) return nullptr;
     QAccessible::Id& id = cellIds_[index];
@@ -108,7 +116,7 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint local = board()->mapFromGlobal(QPoint(x, y));
+    const QPoint local = board()->mapFromGlobal(FromScreenPixels(*board(), QPoint(x, y)));
     if (!board()->rect().contains(local)) return nullptr;
     const int column = local.x() / cells::kCellPixels, row = local.y() / cells::kCellPixels;
     if (column >= cells::kSide || row >= cells::kSide) return nullptr;

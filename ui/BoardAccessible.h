@@ -6,7 +6,8 @@
 // it, its state says whether that piece is selected, its rectangle is on the
 // screen where the cell is drawn, and its "press" action clicks it, a moment
 // later from the event loop as a button's press does, so that a move and its
-// message boxes never run inside the screen reader's call.
+// message boxes never run inside the screen reader's call. While the board
+// has the focus, the cell under its cursor is the focused one.
 //
 // InstallBoardAccessibility registers the interface with Qt once; the cells'
 // interfaces belong to the board's and go with it.

@@ -1,7 +1,10 @@
 #include "ui/BoardPicture.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "ui/Layout.h"
@@ -26,7 +29,17 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-BoardPicture::BoardPicture(QWidget* parent) : QLabel(parent) {}
+BoardPicture::BoardPicture(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(QAccessible::isActive() ? Qt::StrongFocus : Qt::NoFocus);
+  QAccessible::installActivationObserver(this);
+}
+
+BoardPicture::~BoardPicture() { QAccessible::removeActivationObserver(this); }
+
+void BoardPicture::accessibilityActiveChanged(bool active) {
+  setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
+  if (!active && window()->focusWidget() == this) focusNextChild();
+}
 
 void BoardPicture::SetCellReader(CellReader reader) {
   reader_ = std::move(reader);
@@ -79,5 +92,78 @@ void BoardPicture::mouseReleaseEvent(QMouseEvent* event) {
 
 // A double click is a second press: Qt reports it as its own event type.
 void BoardPicture::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+}  // namespace kelvora
+
+namespace kelvora {
+
+void BoardPicture::keyPressEvent(QKeyEvent* event) {
+  if (focusPolicy() == Qt::NoFocus) {  // no screen reader: no keys, as before
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Up:
+      MoveCursor(0, -1);
+      return;
+    case Qt::Key_Down:
+      MoveCursor(0, 1);
+      return;
+    case Qt::Key_Left:
+      MoveCursor(-1, 0);
+      return;
+    case Qt::Key_Right:
+      MoveCursor(1, 0);
+      return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) ClickCell(cursor_);
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+  }
+}
+
+void BoardPicture::MoveCursor(int columns, int rows) {
+  const int column = std::clamp(cells::ColumnOf(cursor_) + columns, 0, cells::kSide - 1);
+  const int row = std::clamp(cells::RowOf(cursor_) + rows, 0, cells::kSide - 1);
+  const int next = row * cells::kSide + column;
+  if (next == cursor_) return;
+  update(cells::RectOf(cursor_));
+  cursor_ = next;
+  update(cells::RectOf(cursor_));
+  TellCursorFocused();
+}
+
+void BoardPicture::TellCursorFocused() {
+  QAccessibleEvent focused(this, QAccessible::Focus);
+  focused.setChild(cursor_);
+  QAccessible::updateAccessibility(&focused);
+}
+
+void BoardPicture::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);  // the board itself is told focused first
+  update(cells::RectOf(cursor_));
+  TellCursorFocused();
+}
+
+void BoardPicture::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update(cells::RectOf(cursor_));
+}
+
+// A ring along the cell's edge, outside the piece image that covers its
+// middle: yellow inside black, seen on light and dark squares alike.
+void BoardPicture::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  const QRectF cell = cells::RectOf(cursor_);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.setPen(QPen(QColor(255, 220, 0), 3));  // up to the piece image, 4 pixels in
+  painter.drawRect(cell.adjusted(2.5, 2.5, -2.5, -2.5));
+}
 
 }  // namespace kelvora

@@ -14,7 +14,15 @@
 // cell reader; AnnounceChangedCells tells assistive technology about every
 // cell that reads differently since it last ran, and ClickCell is what a
 // screen reader's "press" on a cell does.
+//
+// While assistive technology is active the board also takes the keyboard
+// focus: a cell cursor, drawn as a ring inside the cell, moves with the arrow
+// keys (it stops at the edges), and Space or Return clicks the cell under it
+// through ClickCell, so that refusals, beeps and moves are those of the
+// mouse. The cell under the cursor is reported focused. Otherwise the board
+// takes no focus and no keys, as before.
 
+#include <QAccessible>
 #include <QLabel>
 #include <array>
 #include <functional>
@@ -28,19 +36,22 @@ namespace kelvora {
 int ButtonCode(Qt::MouseButton button);
 int ShiftCode(Qt::KeyboardModifiers modifiers);
 
-class BoardPicture final : public QLabel {
+class BoardPicture final : public QLabel, public QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
   using CellReader = std::function<cells::Content(int file, int rank)>;
 
   explicit BoardPicture(QWidget* parent);
+  ~BoardPicture() override;
 
   void SetCellReader(CellReader reader);
   cells::Content ContentOf(int index) const;
   void AnnounceChangedCells();
   // A left-button press and release on the cell's centre, as a click there.
   void ClickCell(int index);
+  int Cursor() const { return cursor_; }
+  bool CursorShown() const { return hasFocus(); }
 
  signals:
   void pressed(int button, int shift, double xTwips, double yTwips);
@@ -50,10 +61,19 @@ class BoardPicture final : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void accessibilityActiveChanged(bool active) override;
+  void MoveCursor(int columns, int rows);
+  void TellCursorFocused();
+
   CellReader reader_;
   std::array<cells::Content, cells::kCount> announced_{};  // as assistive technology last heard
+  int cursor_ = cells::IndexOf(1, 1);                      // a1, White's corner
 };
 
 }  // namespace kelvora

@@ -11,12 +11,16 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "game/Texts.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/BoardAccessible.h"
+#include "ui/BoardCells.h"
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
 #include "ui/CheckBoxStyle.h"
@@ -26,6 +30,8 @@
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
+#include "ui/ScreenPixels.h"
+#include "ui/Spoken.h"
 
 namespace kelvora {
 
@@ -55,6 +61,13 @@ W* Place(W* w, Control c, const char* accessibleName, const char* description = 
 
 QString FromGame(const std::string& text) { return QString::fromStdString(text); }
 
+// Orca took 1.7 s to work off its queue after a game of "Auto" here.
+constexpr int kAutoResultDelayMs = 2500;
+
+QString CellName(int index) {
+  return cells::FileName(cells::FileOf(index)) + cells::RankName(cells::RankOf(index));
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : frmMain(nullptr, nullptr, parent) {}
@@ -63,7 +76,14 @@ frmMain::frmMain(Clock& clock, RandomSource& random, QWidget* parent) : frmMain(
 
 frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
     : QWidget(parent),
-      game_(state_, *this, clock != nullptr ? *clock : systemClock_, random != nullptr ? *random : twister_) {
+      servingClock_(clock != nullptr ? *clock : systemClock_, [this] { ServeDuringNap(); }),
+      game_(state_, *this, servingClock_, random != nullptr ? *random : twister_),
+      news_(
+          this, [this] { return SpokenState(); },
+          [this] {
+            return txtMove_ != nullptr ? QRect(txtMove_->mapToGlobal(QPoint(0, 0)), txtMove_->size())
+                                       : QRect();
+          }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
@@ -81,11 +101,21 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
 
   BuildControls();
   ConnectEvents();
+  autoResult_ = new QTimer(this);
+  autoResult_->setSingleShot(true);
+  autoResult_->setInterval(kAutoResultDelayMs);
+  connect(autoResult_, &QTimer::timeout, this, [this] {
+    if (state_.GameOver) Say(autoResultWords_);
+  });
   game_.Form_Load();
   imgBrd_->AnnounceChangedCells();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // The controls go first, while the window is whole: as they go, assistive
+  // technology may still ask the window for its children, the news among them.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void frmMain::BuildControls() {
   const QRectF frameRect = PixelRect(Control::FrameLabel);
@@ -182,7 +212,11 @@ void frmMain::BuildControls() {
   comHint_ = Place(new QPushButton(QString::fromLatin1(captions::kHint), this), Control::Hint,
                    captions::kHint, descriptions::kHint);
 
-  // Below the client area, out of sight; the keyboard still reaches them.
+  // The board comes first, as it lies first in reading order, one Shift+Tab
+  // from where the focus starts; it takes the focus only while assistive
+  // technology is active. The three below the client area are out of sight;
+  // the keyboard still reaches them.
+  setTabOrder(imgBrd_, chkOpp_);
   setTabOrder(chkOpp_, comNewGame_);
   setTabOrder(comNewGame_, comHint_);
   setTabOrder(comHint_, txtMove_);
@@ -194,32 +228,49 @@ void frmMain::BuildControls() {
 void frmMain::ConnectEvents() {
   // After every handler the board's cells tell assistive technology what changed
   // (a selection, say, which changes nothing else a screen reader would hear).
-  connect(imgBrd_, &BoardPicture::pressed, this, [this](int button, int shift, double x, double y) {
-    game_.imgBrd_MouseDown(button, shift, x, y);
-    imgBrd_->AnnounceChangedCells();
+  auto handler = [this](auto call) {
+    gate_.Run([this, call] {
+      call();
+      imgBrd_->AnnounceChangedCells();
+      if (!state_.PieceTaken) TellPutDown();
+    });
+  };
+  connect(imgBrd_, &BoardPicture::pressed, this, [this, handler](int button, int shift, double x, double y) {
+    handler([=, this] { game_.imgBrd_MouseDown(button, shift, x, y); });
   });
-  connect(imgBrd_, &BoardPicture::released, this, [this](int button, int shift, double x, double y) {
-    game_.imgBrd_MouseUp(button, shift, x, y);
-    imgBrd_->AnnounceChangedCells();
+  connect(imgBrd_, &BoardPicture::released, this, [this, handler](int button, int shift, double x, double y) {
+    handler([=, this] { game_.imgBrd_MouseUp(button, shift, x, y); });
   });
-  connect(comNewGame_, &QPushButton::clicked, this, [this] {
-    game_.comNewGame_Click();
-    imgBrd_->AnnounceChangedCells();
+  connect(comNewGame_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comNewGame_Click(); }); });
+  connect(comHint_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comHint_Click(); }); });
+  connect(comAuto_, &QPushButton::clicked, this, [this, handler] {
+    handler([this] {
+      if (!state_.GameOver && state_.AutoDepth == 0 && !state_.BoxOpen)
+        Say(QString::fromLatin1(spoken::kAutoPlays));
+      game_.comAuto_Click();
+    });
   });
-  connect(comHint_, &QPushButton::clicked, this, [this] {
-    game_.comHint_Click();
-    imgBrd_->AnnounceChangedCells();
-  });
-  connect(comAuto_, &QPushButton::clicked, this, [this] {
-    game_.comAuto_Click();
-    imgBrd_->AnnounceChangedCells();
-  });
-  // An open box holds the tick as it holds the game's handlers: assistive
-  // technology toggles a check box directly, past the box's modality.
-  connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) {
-    if (openBox_ == nullptr) return;
-    const QSignalBlocker unheard(chkOpp_);
-    chkOpp_->setChecked(!ticked);
+  connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkOpp_, ticked); });
+  connect(chkDeb_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkDeb_, ticked); });
+}
+
+// Assistive technology toggles a check box directly, past a box's modality
+// and in the middle of a chain. An open box holds the tick as it holds the
+// game's handlers; a chain gets it afterwards, in line with other actions.
+void frmMain::HoldWhileBusy(QCheckBox* box, bool ticked) {
+  if (openBox_ == nullptr && !gate_.Serving()) return;
+  {
+    const QSignalBlocker unheard(box);
+    box->setChecked(!ticked);
+  }
+  if (openBox_ == nullptr) gate_.Run([box, ticked] { box->setChecked(ticked); });
+}
+
+void frmMain::ServeDuringNap() {
+  gate_.Serve([] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
   });
 }
 
@@ -264,10 +315,16 @@ void frmMain::SetRecordText(const std::string& text) {
   }
   const std::string shown = DisplayedRecord(text);
   txtMove_->setPlainText(FromGame(shown));
-  record_ = text;
+  const std::string before = std::exchange(record_, text);
   shownLength_ = shown.size();
   // A record line follows every move, once the piece stands on its new cell.
   imgBrd_->AnnounceChangedCells();
+  if (text.empty()) {
+    pickedCell_ = -1;
+    if (!before.empty()) Say(QString::fromLatin1(spoken::kNewGame));
+  } else if (text.size() > before.size() && text.compare(0, before.size(), before) == 0) {
+    TellRecordLines(text.substr(before.size()));
+  }
 }
 
 void frmMain::AppendRecord(const std::string& text) {
@@ -287,6 +344,7 @@ void frmMain::AppendRecord(const std::string& text) {
   record_ += text;
   shownLength_ += shown.size();
   imgBrd_->AnnounceChangedCells();
+  TellRecordLines(text);
 }
 
 void frmMain::SetRecordCaret(std::size_t position) {
@@ -316,6 +374,78 @@ void frmMain::CopyPicture(int n, int fromImage) {
   const int count = static_cast<int>(imgD_.size());
   if (n < 0 || n >= count || fromImage < 0 || fromImage >= count) return;
   imgD_[n]->setPixmap(imgD_[fromImage]->pixmap());
+  if (fromImage != kWhiteSelectedImage && fromImage != kBlackSelectedImage) return;
+  for (int i = 0; i < cells::kCount; ++i)
+    if (state_.Board(cells::FileOf(i), cells::RankOf(i)) == n) {
+      pickedCell_ = i;
+      Say(QString::fromLatin1(spoken::kPicked).arg(CellName(i)));
+    }
+}
+
+bool frmMain::IsPieceImage(const QWidget* w) const {
+  return std::find(imgD_.begin(), imgD_.end(), w) != imgD_.end();
+}
+
+void frmMain::Say(const QString& words) {
+  if (isVisible()) news_.Say(words);
+}
+
+// The labels as they read, whose turn it is or the result, and the pick.
+QString frmMain::SpokenState() const {
+  QStringList parts{lblW_ != nullptr ? lblW_->text() : QString(),
+                    lblB_ != nullptr ? lblB_->text() : QString()};
+  const std::size_t end = record_.rfind(texts::kResultSeparator);
+  if (state_.GameOver && end != std::string::npos)
+    parts << FromGame(record_.substr(end + std::strlen(texts::kResultSeparator))).trimmed();
+  else
+    parts << QString::fromLatin1(state_.WhitesTurn ? spoken::kWhiteToMove : spoken::kBlackToMove);
+  if (state_.PieceTaken && pickedCell_ >= 0)
+    parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
+  return parts.join(QStringLiteral(". "));
+}
+
+// Each new line as it is written, the result after its separator; in "Auto"
+// the result only. A pick that the computer's move put down is told first.
+void frmMain::TellRecordLines(const std::string& added) {
+  bool result = false;
+  for (const QString& raw : FromGame(added).split(QStringLiteral("\r\n"))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty()) continue;
+    if (line == QString::fromLatin1(texts::kResultSeparator).trimmed()) {
+      result = true;
+      continue;
+    }
+    if (!result && pickedCell_ >= 0 && !state_.PieceTaken) {
+      // The player's own move starts on the picked cell.
+      if (!line.contains(QStringLiteral(": ") + CellName(pickedCell_) + QLatin1Char('-'))) TellPutDown();
+      pickedCell_ = -1;
+    }
+    if (state_.AutoDepth == 0) {
+      Say(line);
+    } else if (result) {
+      // Orca drops a notification that arrives while more than a hundred
+      // events wait in its queue, as they do after a game of "Auto": the
+      // result is told once the game has been still for a moment.
+      autoResultWords_ = line;
+      autoResult_->start();
+    }
+  }
+}
+
+void frmMain::TellPutDown() {
+  if (pickedCell_ < 0) return;
+  Say(QString::fromLatin1(spoken::kPutDown).arg(CellName(pickedCell_)));
+  pickedCell_ = -1;
+}
+
+void frmMain::ExplainBeep(QuietRefusal why) {
+  if (why == QuietRefusal::Unreachable) {
+    Say(QString::fromLatin1(spoken::kCannotReach)
+            .arg(CellName(cells::IndexOf(state_.FromX, state_.FromY)),
+                 CellName(cells::IndexOf(state_.ToX, state_.ToY))));
+  } else {
+    Say(QString::fromLatin1(state_.GameOver ? spoken::kGameOver : spoken::kHintNotNow));
+  }
 }
 
 void frmMain::Beep() {
@@ -352,9 +482,17 @@ bool frmMain::AskYesNo(const std::string& question) {
 
 bool frmMain::OpponentTicked() { return chkOpp_->isChecked(); }
 
-void frmMain::DoEvents() { QCoreApplication::processEvents(); }
+void frmMain::DoEvents() {
+  gate_.RunWaiting();  // what waited during the last chain, first
+  QCoreApplication::processEvents();
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (gate_.Serving()) {  // not in the middle of a chain: once it has returned
+    event->ignore();
+    gate_.Run([this] { close(); });
+    return;
+  }
   // Tell the game first: the "Auto" loop ends after its current pass and no
   // handler starts another move.
   game_.WindowClosing();

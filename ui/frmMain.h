@@ -9,7 +9,11 @@
 // loop calls, and while a message box is open (its exec() runs the event loop
 // until it is answered). Otherwise a move chain, with its animation and the
 // computer's answer, runs to its end, and clicks made meanwhile are handled
-// afterwards, in order.
+// afterwards, in order. While the chain naps between hops, only events that
+// are no person's input and no timer run, so that a screen reader is
+// answered at once; what they would start of the game (a screen reader's
+// press or toggle, a posted click, a close) waits in line until the chain
+// has returned, or until "Auto" lets events run (ui/HandlerGate.h).
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
 //
@@ -19,7 +23,10 @@
 // For assistive technology every control has a name and a description (the
 // progress labels are named by their captions); the board picture shows its
 // cells as a table (ui/BoardAccessible.h) and announces the cells that change
-// after every record line and every handler.
+// after every record line and every handler. The news (ui/Announcer.h) tell
+// a pick and its putting down, every record line but those of "Auto" (ten a
+// second, faster than speech: only its result), the refusals that only
+// beep, and a new game; the news' status bar tells the state on request.
 
 #include <QWidget>
 #include <array>
@@ -30,13 +37,17 @@
 #include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "game/WindowPort.h"
+#include "ui/Announcer.h"
+#include "ui/HandlerGate.h"
 #include "ui/Pictures.h"
+#include "ui/ServingClock.h"
 
 class QCheckBox;
 class QLabel;
 class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace kelvora {
 
@@ -54,6 +65,9 @@ class frmMain final : public QWidget, public WindowPort {
   ~frmMain() override;
 
   const GameState& State() const { return state_; }
+  // For assistive technology: the news, and the images it leaves out.
+  const Announcer& News() const { return news_; }
+  bool IsPieceImage(const QWidget* w) const;
 
   // WindowPort.
   void SetCaption(ProgressLabel label, const std::string& text) override;
@@ -64,6 +78,7 @@ class frmMain final : public QWidget, public WindowPort {
   void MoveImage(int n, int leftTwips, int topTwips) override;
   void CopyPicture(int n, int fromImage) override;
   void Beep() override;
+  void ExplainBeep(QuietRefusal why) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   bool OpponentTicked() override;
@@ -83,11 +98,20 @@ class frmMain final : public QWidget, public WindowPort {
   void ConnectEvents();
   void FitPicturesToScreen();
   int RunModal(QMessageBox& box);
+  void ServeDuringNap();
+  void HoldWhileBusy(QCheckBox* box, bool ticked);
+  void Say(const QString& words);
+  QString SpokenState() const;
+  void TellRecordLines(const std::string& added);
+  void TellPutDown();
 
   SystemClock systemClock_;
   TwisterRandom twister_;
+  HandlerGate gate_;
+  ServingClock servingClock_;  // the given clock, its naps spent serving events
   GameState state_;
   Game game_;
+  Announcer news_;
   Pictures pictures_;
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below
@@ -102,8 +126,11 @@ class frmMain final : public QWidget, public WindowPort {
   QCheckBox* chkDeb_ = nullptr;
   QPushButton* comHint_ = nullptr;
 
-  std::string record_;              // txtMove's text exactly as the game set it (CR LF)
-  std::size_t shownLength_ = 0;     // its length in the box, one character per CR LF
+  std::string record_;            // txtMove's text exactly as the game set it (CR LF)
+  std::size_t shownLength_ = 0;   // its length in the box, one character per CR LF
+  int pickedCell_ = -1;           // the cell (ui/BoardCells.h) of the pick last told, if any
+  QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
+  QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen changes
 };

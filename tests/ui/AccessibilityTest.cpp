@@ -13,8 +13,10 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qplatformwindow.h>
 
 #include <QAccessible>
+#include <QPainter>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@
 #include "ui/BoardCells.h"
 #include "ui/Captions.h"
 #include "ui/Descriptions.h"
+#include "ui/HandlerGate.h"
+#include "ui/Spoken.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -38,6 +42,8 @@ struct Heard {
   QString name;           // the target's accessible name at that moment
   QString inserted;       // for text insertions, paragraph breaks as '\n'
   bool selected = false;  // the target's state at that moment
+  bool focused = false;
+  QAccessible::Role role = QAccessible::NoRole;
   int whiteMoves = 0, blackMoves = 0;
 };
 
@@ -52,6 +58,8 @@ void Hear(QAccessibleEvent* event) {
   if (QAccessibleInterface* target = event->accessibleInterface()) {
     h.name = target->text(QAccessible::Name);
     h.selected = target->state().selected;
+    h.focused = target->state().focused;
+    h.role = target->role();
   }
   if (event->type() == QAccessible::TextInserted) {
     h.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
@@ -72,7 +80,19 @@ std::vector<Heard> Only(std::initializer_list<QAccessible::Event> types) {
   return kept;
 }
 
+// What the news said, in order: the notifications shown.
+QStringList Notes() {
+  QStringList notes;
+  for (const Heard& h : heard)
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) notes << h.name;
+  return notes;
+}
+
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
+
+void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
 
 QString Latin1(const char* text) { return QString::fromLatin1(text); }
 
@@ -145,18 +165,34 @@ class AccessibilityTest : public QObject {
     QCOMPARE(static_cast<int>(iface->role()), role);
   }
 
-  // Those and the piece images: every child of the window has a name.
-  void noControlIsNameless() {
+  // Every child of the window has a name and is where it is drawn: the
+  // controls, without the piece images (the cells say what stands on them),
+  // and last the status bar of the news, named by the state of the game.
+  void oneObjectPerThingAndNoneInvisible() {
     Window t;
     QAccessibleInterface* window = Of(&t.w());
-    QCOMPARE(window->childCount(),
-             static_cast<int>(t.w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()));
+    QList<QWidget*> controls;
+    for (QWidget* w : t.w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<QLabel*>(w) || !w->objectName().startsWith(QLatin1String("imgD(")))
+        controls.append(w);
+    QCOMPARE(window->childCount(), static_cast<int>(controls.size()) + 1);
     for (int i = 0; i < window->childCount(); ++i) {
       QAccessibleInterface* child = window->child(i);
-      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+      const QString what =
+          child->object() != nullptr ? child->object()->objectName() : child->text(QAccessible::Name);
+      QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(what));
+      QVERIFY2(!child->state().invisible && !child->rect().isEmpty(), qPrintable(what));
+      QCOMPARE(window->indexOfChild(child), i);
+      QCOMPARE(child->parent(), window);
+      if (i < controls.size()) QCOMPARE(child->object(), controls[i]);
     }
-    QCOMPARE(Of(t.Image(1))->text(QAccessible::Name), QStringLiteral("White draught"));
-    QCOMPARE(Of(t.Image(13))->text(QAccessible::Name), QStringLiteral("Black draught"));
+    QAccessibleInterface* news = window->child(window->childCount() - 1);
+    QCOMPARE(news->role(), QAccessible::StatusBar);
+    QCOMPARE(news->text(QAccessible::Name),
+             Latin1(texts::kWhiteLabelStart) + ". " + Latin1(texts::kBlackLabelStart) + ". White to move");
+    // What lies under a point of a piece image is the cell.
+    const QRect c3 = t.CellOf("c3")->rect();
+    QCOMPARE(window->childAt(c3.center().x(), c3.center().y()), t.Board());
   }
 
   void progressLabelsAreNamedByWhatTheyShow() {
@@ -248,13 +284,23 @@ class AccessibilityTest : public QObject {
     QCOMPARE(t.Board()->tableInterface()->selectedCellCount(), 1);
     QCOMPARE(t.Board()->tableInterface()->selectedCells().first(), d2);
 
-    // On the screen where it is drawn; what lies under a screen point is that cell.
+    // On the screen where it is drawn, in the window system's pixels at any
+    // scale (the test runs at 1 and at 2); what lies under a screen point is
+    // that cell.
     QWidget* board = t.Find(QStringLiteral("imgBrd"));
-    const QRect c3(board->mapToGlobal(QPoint(80, 200)), QSize(40, 40));
+    const qreal scale = t.w().windowHandle()->devicePixelRatio();
+    const QPoint window = t.w().windowHandle()->handle()->geometry().topLeft();  // the platform's own
+    auto drawn = [&](QPoint topLeft, int side) {
+      return QRectF(QPointF(window) + QPointF(board->mapTo(&t.w(), topLeft)) * scale,
+                    QSizeF(side, side) * scale)
+          .toAlignedRect();
+    };
+    const QRect c3 = drawn(QPoint(80, 200), 40);
     QCOMPARE(t.CellOf("c3")->rect(), c3);
+    QCOMPARE(t.Board()->rect(), drawn(QPoint(0, 0), 320));
     QCOMPARE(t.Board()->childAt(c3.center().x(), c3.center().y()), t.CellOf("c3"));
-    QCOMPARE(t.Board()->childAt(c3.right() + 1, c3.top()), t.CellOf("d3"));
-    QCOMPARE(t.Board()->childAt(board->mapToGlobal(QPoint(-1, 0)).x(), c3.top()), nullptr);
+    QCOMPARE(t.Board()->childAt(c3.right() + 1, c3.top() + 1), t.CellOf("d3"));
+    QCOMPARE(t.Board()->childAt(c3.left() - 2 * c3.width() - 1, c3.top() + 1), nullptr);
   }
 
   // A screen reader's "press" on a cell is a click there: a person can play.
@@ -414,6 +460,247 @@ class AccessibilityTest : public QObject {
     t.Click("e6");  // Black is the computer's again
     QTRY_COMPARE(static_cast<int>(answerer.seen.size()), 1);
     QCOMPARE(answerer.seen[0].text, Latin1(texts::kOnlyComputerMovesBlack));
+  }
+
+  // The board takes the focus while assistive technology is active, and
+  // only then: first in the Tab chain, one Shift+Tab from the opponent box.
+  void theBoardTakesTheFocusOnlyWithAssistiveTechnology() {
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    QWidget* board = t.Find(QStringLiteral("imgBrd"));
+    auto order = [&] {
+      QStringList o;
+      QWidget* w = t.Opponent();
+      do {
+        if (w->focusPolicy() & Qt::TabFocus) o << w->objectName();
+        w = w->nextInFocusChain();
+      } while (w != t.Opponent() && o.size() < 20);
+      return o;
+    };
+    const QStringList controls{"chkOpp", "comNewGame", "comHint", "txtMove", "comAuto", "chkDeb"};
+    QCOMPARE(order(), controls + QStringList{"imgBrd"});
+    t.Opponent()->setFocus();
+    QTest::keyClick(t.Opponent(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(t.w().focusWidget(), board);
+
+    Platform()->setActive(false);
+    const auto reactivate = qScopeGuard([] { Platform()->setActive(true); });
+    QVERIFY(t.w().focusWidget() != board);
+    QCOMPARE(order(), controls);
+    QTest::keyClick(board, Qt::Key_Space);  // no key reaches the game
+    QVERIFY(!t.st().PieceTaken);
+    Platform()->setActive(true);
+    QCOMPARE(order(), controls + QStringList{"imgBrd"});
+  }
+
+  // Arrows move the cursor (to the edges, no further), the cell under it is
+  // the focused one and drawn with a ring, Space and Return click it.
+  void theCursorPlaysByKeys() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    QWidget* board = t.Find(QStringLiteral("imgBrd"));
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());  // under Wayland the activation comes late
+    QVERIFY(t.CellOf("a1")->state().focused);
+    heard.clear();
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}) Key(board, k);
+    std::vector<int> focusedCells;
+    for (const Heard& h : Only({QAccessible::Focus}))
+      if (h.object == QLatin1String("imgBrd") && h.child >= 0 && h.focused) focusedCells.push_back(h.child);
+    QCOMPARE(focusedCells, (std::vector<int>{cells::IndexOf(2, 1), cells::IndexOf(3, 1), cells::IndexOf(4, 1),
+                                             cells::IndexOf(4, 2)}));
+    QVERIFY(t.CellOf("d2")->state().focused && t.CellOf("d2")->state().focusable);
+    QVERIFY(!t.CellOf("a1")->state().focused);
+    QCOMPARE(t.Board()->focusChild(), t.CellOf("d2"));
+
+    // The ring: yellow on the cell's edge while the board has the focus.
+    auto ringAt = [&](std::string_view cell) {
+      const QImage shot = board->grab().toImage();
+      const QRect r = cells::RectOf(t.Board()->indexOfChild(t.CellOf(cell)));
+      const QColor c = shot.pixelColor(QPoint(r.left() + 2, r.center().y()) * shot.devicePixelRatio());
+      return c.red() > 200 && c.green() > 180 && c.blue() < 80;
+    };
+    QVERIFY(ringAt("d2"));
+    QVERIFY(!ringAt("c2"));
+
+    Key(board, Qt::Key_Space);
+    QVERIFY(t.st().PieceTaken);
+    QCOMPARE(t.st().PieceNo, t.st().Board(4, 2));
+    QVERIFY(t.ShowsSelected(t.st().PieceNo));
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up}) Key(board, k);
+    Key(board, Qt::Key_Return);
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 2);  // d2-d4 and Black's answer
+    QCOMPARE(QString::fromStdString(RecordLines(t.Record())[0]).trimmed(), QStringLiteral("Whites 1: d2-d4"));
+
+    // Against the edge the cursor stays; a refusal by keys is a click's.
+    for (int i = 0; i < 10; ++i) Key(board, Qt::Key_Left);
+    QVERIFY(t.CellOf("a4")->state().focused);
+    Key(board, Qt::Key_Down);
+    Key(board, Qt::Key_Space);  // a3
+    const int beeps = t.Beeps();
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) Key(board, k);
+    Key(board, Qt::Key_Space);  // d5: out of reach
+    QCOMPARE(t.Beeps(), beeps + 1);
+    QCOMPARE(Notes().back(), QStringLiteral("a3 cannot reach d5"));
+    QVERIFY(t.st().PieceTaken);
+
+    t.Opponent()->setFocus();
+    QVERIFY(!ringAt("d5"));
+    QVERIFY(t.Board()->focusChild() == nullptr);
+  }
+
+  // What a player hears without moving the focus: picks and put-downs, every
+  // line as it is written, the quiet refusals, a new game, and of "Auto" its
+  // start and its result only; the status bar tells the state on request.
+  void theNewsTellWhatHappens() {
+    Window t;
+    MessageBoxAnswerer answerer;  // Yes to the restart
+    auto line = [&](int i) { return QString::fromStdString(RecordLines(t.Record()).at(i)).trimmed(); };
+    QAccessibleInterface* news = Of(&t.w())->child(Of(&t.w())->childCount() - 1);
+    t.Click("d2");
+    t.Click("c2");
+    QCOMPARE(news->text(QAccessible::Name), Latin1(texts::kWhiteLabelStart) + ". " +
+                                                Latin1(texts::kBlackLabelStart) +
+                                                ". White to move. c2 picked");
+    t.Click("h5");
+    t.Click("c4");  // over c3
+    t.Click("a1");  // not the piece Hint moves
+    t.Press("comHint");
+    t.Opponent()->setChecked(false);
+    t.Press("comHint");
+    t.Press("comHint");  // Black is to move
+    QStringList expected{"d2 picked",
+                         "c2 picked",
+                         "c2 cannot reach h5",
+                         line(0),
+                         line(1),
+                         "a1 picked",
+                         "a1 put down",
+                         line(2),
+                         line(3),
+                         line(4),
+                         Latin1(spoken::kHintNotNow)};
+    QCOMPARE(Notes(), expected);
+    QVERIFY(news->child(0) != nullptr);
+    QCOMPARE(news->child(0)->text(QAccessible::Name), expected.back());
+    QCOMPARE(news->child(0)->role(), QAccessible::Notification);
+    QCOMPARE(news->child(0)->parent(), news);
+
+    heard.clear();
+    t.Press("comNewGame");
+    QCOMPARE(Notes(), QStringList{Latin1(spoken::kNewGame)});
+    heard.clear();
+    t.Opponent()->setChecked(true);
+    t.Press("comAuto");
+    QVERIFY(t.st().GameOver);
+    const QString result = QString::fromStdString(RecordLines(t.Record()).back()).trimmed();
+    QVERIFY(result.contains(QLatin1String("won by")) || result.contains(QLatin1String("Draw")));
+    QCOMPARE(Notes(), QStringList{Latin1(spoken::kAutoPlays)});
+    QTRY_COMPARE_WITH_TIMEOUT(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}), 10000);
+    QVERIFY(news->text(QAccessible::Name).endsWith(result));
+    QVERIFY(news->text(QAccessible::Name).startsWith(t.LabelText("lblW") + ". " + t.LabelText("lblB")));
+    t.Press("comHint");  // after the end: only a beep, told as such
+    QCOMPARE(Notes().back(), Latin1(spoken::kGameOver));
+  }
+
+  // While a chain naps the window answers (a posted call, as a screen
+  // reader's call arrives, runs at once), but what a screen reader does
+  // meanwhile waits: a press on a cell and a toggle of the opponent box take
+  // effect where "Auto" lets events run.
+  void aScreenReaderIsAnsweredMidChainAndItsActionsWait() {
+    FakeClock clock;
+    WindowUnderTest t(&clock);
+    heard.clear();
+    bool asked = false, answeredMidChain = false, heldMidChain = true, pressHeld = true;
+    std::size_t linesAtNap = 0;
+    int naps = 0;
+    clock.onNap = [&] {
+      ++naps;
+      if (!asked) {
+        asked = true;
+        linesAtNap = RecordLines(t.Record()).size();
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] { answeredMidChain = RecordLines(t.Record()).size() == linesAtNap && t.st().AutoDepth == 1; },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+              QAccessibleInterface* a8 = Of(t.Find(QStringLiteral("imgBrd")))->child(0);
+              a8->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+              Of(t.Opponent())->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            },
+            Qt::QueuedConnection);
+        return;
+      }
+      if (RecordLines(t.Record()).size() == linesAtNap) {  // still the same chain
+        heldMidChain = heldMidChain && t.Opponent()->isChecked();
+        pressHeld = pressHeld && t.st().CellX != 1;
+      }
+    };
+    t.Press("comAuto");
+    QVERIFY(asked && naps > 1);
+    QVERIFY(answeredMidChain);
+    QVERIFY(heldMidChain);
+    QVERIFY(pressHeld);
+    QVERIFY(!t.Opponent()->isChecked());  // the toggle took effect afterwards
+    QVERIFY(t.st().GameOver);
+    QVERIFY(t.Broken().empty());
+  }
+
+  // The window's gate: handlers asked for while it serves wait, in order,
+  // until the outermost handler returns or the "Auto" point runs them.
+  void theGateKeepsHandlersInTurn() {
+    HandlerGate gate;
+    QStringList ran;
+    gate.Run([&] {
+      ran << "chain";
+      gate.Serve([&] {
+        gate.Run([&] { ran << "press"; });
+        gate.Run([&] { ran << "toggle"; });
+        gate.RunWaiting();  // not while serving
+        ran << "served";
+      });
+      ran << "chain end";
+    });
+    QCOMPARE(ran, (QStringList{"chain", "served", "chain end", "press", "toggle"}));
+    QVERIFY(!gate.Waiting());
+
+    ran.clear();
+    gate.Run([&] {  // "Auto": serves in a chain, then lets events run
+      gate.Serve([&] { gate.Run([&] { ran << "click"; }); });
+      ran << "pass";
+      gate.RunWaiting();
+      ran << "next pass";
+    });
+    QCOMPARE(ran, (QStringList{"pass", "click", "next pass"}));
+  }
+
+  // An open box holds both check boxes against assistive technology, which
+  // toggles them past the box's modality; once it is closed they toggle.
+  void anOpenBoxHoldsBothCheckBoxes() {
+    Window t;
+    MessageBoxAnswerer answerer;
+    QCheckBox* debug = t.Find<QCheckBox>(QStringLiteral("chkDeb"));
+    bool heldOpponent = false, heldDebug = false;
+    answerer.onOpen = [&](QMessageBox&) {
+      for (QCheckBox* box : {t.Opponent(), debug})
+        Of(box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      heldOpponent = t.Opponent()->isChecked();
+      heldDebug = !debug->isChecked();
+      return false;  // then answered as usual
+    };
+    t.Click("e6");  // the computer's piece: a message
+    QTRY_COMPARE(static_cast<int>(answerer.seen.size()), 1);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(heldOpponent);
+    QVERIFY(heldDebug);
+    Of(debug)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(debug->isChecked());
   }
 };
 
