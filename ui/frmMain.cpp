@@ -74,7 +74,6 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(layout::ToPixels(layout::kClientArea).size());
   setAccessibleDescription(QString::fromLatin1(descriptions::kWindow));
-  fonts::InstallSubstitutes();
   setFont(fonts::DialogFont());
   pictures_ = LoadPictures(devicePixelRatioF());
   setWindowIcon(WindowIcon());

@@ -5,7 +5,6 @@
 
 #include "WindowHarness.h"
 #include "ui/BoardPicture.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -74,8 +73,6 @@ class BoardInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void everyRowOfTheSelectionTable_data() {
     QTest::addColumn<int>("row");
     for (int i = 0; i < static_cast<int>(std::size(kSelectionTable)); ++i)
