@@ -16,6 +16,7 @@
 
 #include "game/Texts.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardPicture.h"
 #include "ui/Captions.h"
@@ -76,7 +77,8 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setAccessibleDescription(QString::fromLatin1(descriptions::kWindow));
   setFont(fonts::DialogFont());
   pictures_ = LoadPictures(devicePixelRatioF());
-  setWindowIcon(WindowIcon());
+  // Eight sizes to decode and hand to the window system: not before the window is seen.
+  AfterFirstPaint::Schedule(*this, [this] { setWindowIcon(WindowIcon()); });
 
   BuildControls();
   ConnectEvents();

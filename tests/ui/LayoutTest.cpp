@@ -184,7 +184,7 @@ class LayoutTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.windowIcon().isNull());
+    QTRY_VERIFY(!w.windowIcon().isNull());  // once the window has been painted
   }
 
   void twipsToPixels() {
