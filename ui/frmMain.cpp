@@ -25,6 +25,7 @@
 #include "ui/CoordinateStrip.h"
 #include "ui/Descriptions.h"
 #include "ui/Fonts.h"
+#include "ui/KeepsUnmaximised.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
 
@@ -228,6 +229,7 @@ void frmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!watchingScreen_ && windowHandle() != nullptr) {
     connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::FitPicturesToScreen);
+    KeepsUnmaximised::Install(*this);  // Qt's own title bar may offer to maximise it
     watchingScreen_ = true;
   }
   FitPicturesToScreen();

@@ -103,7 +103,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::string record_;              // txtMove's text exactly as the game set it (CR LF)
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
-  bool watchingScreen_ = false;     // connected to the window's screen changes
+  bool watchingScreen_ = false;     // connected to the window's screen and state changes
 };
 
 }  // namespace kelvora
