@@ -81,6 +81,7 @@ class WindowStateTest : public QObject {
   // A compositor may show every window maximised; the window does not argue,
   // which would go on for ever.
   void aMaximisedStateTheWindowSystemGivesIsLeftAlone() {
+    if (OnWayland()) QSKIP("a real compositor's next configure overrules a report made up here");
     WindowUnderTest t;
     QWindow& window = *t.w().windowHandle();
     QSignalSpy changes(&window, &QWindow::windowStateChanged);
