@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QApplication>
 #include <cmath>
 
 namespace kelvora::fonts {
@@ -53,5 +54,11 @@ QFont RecordFont() {
   font.setStyleHint(QFont::TypeWriter, font.styleStrategy());  // the hint alone would reset the strategy
   return font;
 }
+
+ApplicationFontStandIn::ApplicationFontStandIn(const QFont& font) : saved_(QApplication::font()) {
+  QApplication::setFont(font);
+}
+
+ApplicationFontStandIn::~ApplicationFontStandIn() { QApplication::setFont(saved_); }
 
 }  // namespace kelvora::fonts

@@ -35,4 +35,20 @@ QString InstalledFamily(const char* family);
 QFont DialogFont();
 QFont RecordFont();
 
+// While it lives, `font` is the application's font. QPlainTextEdit lays out
+// its empty document in the application's font while it is being built,
+// before it can be given its own; with the desktop's font Qt would resolve
+// that family (a sort of every installed font by fontconfig) and build an
+// engine for it that no text ever uses.
+class ApplicationFontStandIn {
+ public:
+  explicit ApplicationFontStandIn(const QFont& font);
+  ~ApplicationFontStandIn();
+  ApplicationFontStandIn(const ApplicationFontStandIn&) = delete;
+  ApplicationFontStandIn& operator=(const ApplicationFontStandIn&) = delete;
+
+ private:
+  QFont saved_;
+};
+
 }  // namespace kelvora::fonts

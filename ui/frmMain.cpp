@@ -163,7 +163,10 @@ void frmMain::BuildControls() {
   chkOpp_->setStyle(checkStyle);
   chkOpp_->setChecked(true);
 
-  txtMove_ = Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
+  txtMove_ = [this] {
+    const fonts::ApplicationFontStandIn recordFont(fonts::RecordFont());
+    return Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
+  }();
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setFont(fonts::RecordFont());
