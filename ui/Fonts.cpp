@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <future>
 
 namespace kelvora::fonts {
 
@@ -11,6 +12,23 @@ namespace {
 
 constexpr double kLayoutDpi = 96.0;
 constexpr double kPointsPerInch = 72.0;
+
+struct Families {
+  QString dialog;
+  QString record;
+};
+
+Families Resolve() { return {InstalledFamily(kDialogFamily), InstalledFamily(kRecordFamily)}; }
+
+std::shared_future<Families>& Ahead() {
+  static std::shared_future<Families> ahead;
+  return ahead;
+}
+
+const Families& Resolved() {
+  static const Families families = Ahead().valid() ? Ahead().get() : Resolve();
+  return families;
+}
 
 QFont Unmerged(const QString& installed, double points) {
   QFont font(installed);
@@ -43,14 +61,14 @@ QString InstalledFamily(const char* family) {
   return installed;
 }
 
-QFont DialogFont() {
-  static const QString installed = InstalledFamily(kDialogFamily);
-  return Unmerged(installed, kDialogPoints);
+void ResolveFamiliesAhead() {
+  if (!Ahead().valid()) Ahead() = std::async(std::launch::async, Resolve).share();
 }
 
+QFont DialogFont() { return Unmerged(Resolved().dialog, kDialogPoints); }
+
 QFont RecordFont() {
-  static const QString installed = InstalledFamily(kRecordFamily);
-  QFont font = Unmerged(installed, kRecordPoints);
+  QFont font = Unmerged(Resolved().record, kRecordPoints);
   font.setStyleHint(QFont::TypeWriter, font.styleStrategy());  // the hint alone would reset the strategy
   return font;
 }
