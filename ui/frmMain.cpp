@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QWindow>
+#include <future>
 #include <utility>
 
 #include "game/Texts.h"
@@ -69,6 +71,8 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
+  // The pictures decode on a thread of their own while Qt reads its font database.
+  std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures, devicePixelRatioF());
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
   // A fixed single border: a close button but no maximise or minimise button.
@@ -77,7 +81,8 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setFixedSize(layout::ToPixels(layout::kClientArea).size());
   setAccessibleDescription(QString::fromLatin1(descriptions::kWindow));
   setFont(fonts::DialogFont());
-  pictures_ = LoadPictures(devicePixelRatioF());
+  QFontMetrics(font()).height();  // the database and the dialog font's engine, which every caption needs
+  pictures_ = ToPixmaps(decoding.get());
   // Eight sizes to decode and hand to the window system: not before the window is seen.
   AfterFirstPaint::Schedule(*this, [this] { setWindowIcon(WindowIcon()); });
 
