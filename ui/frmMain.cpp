@@ -111,6 +111,8 @@ void frmMain::BuildControls() {
 
   imgBrd_ = Place(new BoardPicture(this), Control::Board, "Board", descriptions::kBoard);
   imgBrd_->setPixmap(pictures_.board);
+  // The picture covers it whole: nothing beneath (the frame's black) need be painted.
+  imgBrd_->setAttribute(Qt::WA_OpaquePaintEvent);
   imgBrd_->SetCellReader([this](int file, int rank) {
     const int piece = state_.Board(file, rank);
     cells::Content c;
