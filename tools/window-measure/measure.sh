@@ -43,7 +43,7 @@ start_once() {
   line=$(KELVORA_QUIT_AFTER_FIRST_PAINT=1 "$@" 2>&1 | grep '^first-paint-epoch-us') ||
     { echo "no first paint from: $*" >&2; exit 1; }
   set -- $line
-  echo "$(( $2 - t0 )) $4 $6"
+  echo "$(( $2 - t0 )) $4 ${6:-0}"
 }
 
 # The record box's font: 9 points at 96 dpi.
