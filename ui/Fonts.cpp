@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <cmath>
-#include <future>
 
 namespace kelvora::fonts {
 
@@ -12,23 +11,6 @@ namespace {
 
 constexpr double kLayoutDpi = 96.0;
 constexpr double kPointsPerInch = 72.0;
-
-struct Families {
-  QString dialog;
-  QString record;
-};
-
-Families Resolve() { return {InstalledFamily(kDialogFamily), InstalledFamily(kRecordFamily)}; }
-
-std::shared_future<Families>& Ahead() {
-  static std::shared_future<Families> ahead;
-  return ahead;
-}
-
-const Families& Resolved() {
-  static const Families families = Ahead().valid() ? Ahead().get() : Resolve();
-  return families;
-}
 
 QFont Unmerged(const QString& installed, double points) {
   QFont font(installed);
@@ -61,14 +43,14 @@ QString InstalledFamily(const char* family) {
   return installed;
 }
 
-void ResolveFamiliesAhead() {
-  if (!Ahead().valid()) Ahead() = std::async(std::launch::async, Resolve).share();
+QFont DialogFont() {
+  static const QString installed = InstalledFamily(kDialogFamily);
+  return Unmerged(installed, kDialogPoints);
 }
 
-QFont DialogFont() { return Unmerged(Resolved().dialog, kDialogPoints); }
-
 QFont RecordFont() {
-  QFont font = Unmerged(Resolved().record, kRecordPoints);
+  static const QString installed = InstalledFamily(kRecordFamily);
+  QFont font = Unmerged(installed, kRecordPoints);
   font.setStyleHint(QFont::TypeWriter, font.styleStrategy());  // the hint alone would reset the strategy
   return font;
 }

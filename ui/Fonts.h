@@ -31,15 +31,7 @@ int PixelsFromPoints(double points);
 // `family` itself when it has no answer.
 QString InstalledFamily(const char* family);
 
-// Starts resolving both families on a thread of its own. Fontconfig first
-// loads its configuration and the lists of every installed font, which takes
-// longer than anything else the window does before it is seen: called before
-// the QApplication is made, this happens while Qt connects to the display.
-// Call at most once, from the main thread.
-void ResolveFamiliesAhead();
-
-// The families are resolved on the first call (or taken from
-// ResolveFamiliesAhead), then kept.
+// The families are resolved on the first call, then kept.
 QFont DialogFont();
 QFont RecordFont();
 

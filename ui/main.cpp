@@ -1,15 +1,12 @@
 #include <QApplication>
 
 #include "ui/FirstPaintProbe.h"
-#include "ui/Fonts.h"
 #include "ui/Identity.h"
 #include "ui/NoDisplay.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
   kelvora::NoDisplayWatch noDisplay;  // one clear line and exit status 1, not Qt's abort
-  // Fontconfig loads its lists of fonts while Qt connects to the display.
-  kelvora::fonts::ResolveFamiliesAhead();
   QApplication app(argc, argv);
   noDisplay.Opened();
   kelvora::identity::SetApplicationIdentity();
