@@ -132,7 +132,7 @@ class frmMain final : public QWidget, public WindowPort {
   QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
   QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
-  bool watchingScreen_ = false;     // connected to the window's screen changes
+  bool watchingScreen_ = false;     // connected to the window's screen and state changes
 };
 
 }  // namespace kelvora

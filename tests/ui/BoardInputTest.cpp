@@ -6,7 +6,6 @@
 
 #include "WindowHarness.h"
 #include "ui/BoardPicture.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -29,8 +28,6 @@ class BoardInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   // A refusal is a box of the window's own: its title, no icon, OK alone, the
   // game's text exactly; the selection under it stays.
   void aRefusalIsAPlainBoxWithOk() {

@@ -6,7 +6,6 @@
 
 #include "WindowHarness.h"
 #include "game/Position.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -53,8 +52,6 @@ class ClosingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void closedInsideAuto() {
     WindowUnderTest t;
     Soon([&] { t.w().close(); });

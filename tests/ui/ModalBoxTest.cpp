@@ -12,7 +12,6 @@
 #include "WindowHarness.h"
 #include "game/Texts.h"
 #include "ui/BoardCells.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -91,8 +90,6 @@ class ModalBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   // A screen reader presses h8 with the computer playing Black: one message.
   // Whatever is done while it is open changes nothing and opens no other box.
   void aMessageHoldsOffEveryInput() {

@@ -11,7 +11,6 @@
 #include "CompositorShot.h"
 #include "WindowHarness.h"
 #include "game/Position.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -44,8 +43,6 @@ class PlayTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void aPersonsMoveAndTheComputersAnswer() {
     WindowUnderTest t;
     t.Click("d2");

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "WindowHarness.h"
-#include "ui/Fonts.h"
 #include "ui/RecordText.h"
 
 using namespace kelvora;
@@ -18,8 +17,6 @@ class RecordBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void displayedText_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("shown");
