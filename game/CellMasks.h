@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "game/Directions.h"
 #include "game/Position.h"
 
 namespace kelvora {
@@ -116,10 +117,18 @@ constexpr CellMask Transposed(CellMask m) {
   return m;
 }
 
-// One step in each direction; nothing wraps round an edge.
-constexpr CellMask TowardsRank8(CellMask m) { return m << kFiles; }
-constexpr CellMask TowardsRank1(CellMask m) { return m >> kFiles; }
-constexpr CellMask TowardsFileA(CellMask m) { return (m >> 1) & ~kFileH; }
-constexpr CellMask TowardsFileH(CellMask m) { return (m << 1) & ~kFileA; }
+// Files a up to the n-th (0..8).
+constexpr CellMask FilesUpTo(int n) { return kFileA * ((CellMask{1} << n) - 1); }
+
+// Every cell of `m` moved one step along `d`; nothing wraps round an edge (what
+// crosses rank 1 or 8 falls off the mask, what crosses file a or h is cut).
+// With `d` from the constant table all of this folds into one shift and one
+// mask per direction.
+constexpr CellMask Shifted(CellMask m, Direction d) {
+  const int by = d.dy * kFiles + d.dx;
+  const CellMask moved = by >= 0 ? m << by : m >> -by;
+  const CellMask wrapped = d.dx >= 0 ? FilesUpTo(d.dx) : FilesUpTo(kFiles) & ~FilesUpTo(kFiles + d.dx);
+  return moved & ~wrapped;
+}
 
 }  // namespace kelvora

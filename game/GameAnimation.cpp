@@ -1,3 +1,4 @@
+#include "game/Directions.h"
 #include "game/Game.h"
 #include "game/Reachability.h"
 #include "game/Twips.h"
@@ -5,7 +6,6 @@
 namespace kelvora {
 
 namespace {
-constexpr float kHopPause = 0.25f;
 constexpr double kSecondsPerDay = 86400.0;
 // Longest nap between clock readings: short enough that the window's clock
 // readings stay frequent, long enough that a hop does not wake up sixty times.
@@ -16,34 +16,26 @@ constexpr double kLongestNap = 0.02;
 void Game::ShowMovement() {
   const int m = st.Board(st.ToX, st.ToY);
   if (m == kStepMark || m == JumpMark(1)) {
-    st.PosLeft = twips::PieceLeft(st.ToX);
-    st.PosTop = twips::PieceTop(st.ToY);
-    win.MoveImage(st.PieceNo, st.PosLeft, st.PosTop);
+    win.MoveImage(st.PieceNo, twips::PieceLeft(st.ToX), twips::PieceTop(st.ToY));
   } else {
-    // Trace the chain back from the destination; of several predecessors the
-    // last direction tried wins (towards file h, rank 1, file a, rank 8).
+    // Trace the chain back from the destination, landing k from landing k + 1:
+    // two cells away along a direction, with a piece between. Of several
+    // predecessors the direction tried last wins.
     const int n = JumpLevelOf(m);
     int PathX[kMaxJumpLevel + 1] = {};
     int PathY[kMaxJumpLevel + 1] = {};
     PathX[n] = st.ToX;
     PathY[n] = st.ToY;
-    for (st.JumpNo = static_cast<std::int16_t>(-n); st.JumpNo <= -2; ++st.JumpNo) {
-      const int k = -st.JumpNo;
-      for (st.Dir = 1; st.Dir <= 4; ++st.Dir) {
-        st.DX = 2 * kDirX[st.Dir];
-        st.DY = 2 * kDirY[st.Dir];
-        const int cx = PathX[k] + st.DX, cy = PathY[k] + st.DY;
+    for (int k = n; k >= 2; --k)
+      for (const Direction d : kDirections) {
+        const int cx = PathX[k] + 2 * d.dx, cy = PathY[k] + 2 * d.dy;
         if (!OnBoard(cx, cy) || st.Board(cx, cy) != JumpMark(k - 1)) continue;
-        if (st.Board(PathX[k] + st.DX / 2, PathY[k] + st.DY / 2) <= 0) continue;
+        if (st.Board(PathX[k] + d.dx, PathY[k] + d.dy) <= 0) continue;
         PathX[k - 1] = cx;
         PathY[k - 1] = cy;
       }
-    }
-    for (st.Dir = -1; st.Dir >= -n; --st.Dir) {
-      const int j = -st.Dir;
-      st.PosLeft = twips::PieceLeft(PathX[j]);
-      st.PosTop = twips::PieceTop(PathY[j]);
-      win.MoveImage(st.PieceNo, st.PosLeft, st.PosTop);
+    for (int j = 1; j <= n; ++j) {
+      win.MoveImage(st.PieceNo, twips::PieceLeft(PathX[j]), twips::PieceTop(PathY[j]));
       Pause(kHopPause);
     }
   }

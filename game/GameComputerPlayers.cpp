@@ -4,23 +4,20 @@
 namespace kelvora {
 namespace {
 
-void Collect(GameState& st, Side side) {
-  st.CandCount = CollectCandidates(st.Board, side, st.Candidates);
-  // What the marking of every piece leaves in the values it shares with the
-  // mouse input.
-  st.NoneFound = true;
+void Collect(GameState& st, Side side, PieceMarkings& markings) {
+  st.CandCount = CollectCandidates(st.Board, side, st.Candidates, &markings);
+  // What the marking of every piece leaves in the press cell of the mouse input.
   st.CellX = 9;
   st.CellY = 9;
 }
 
 // Rates every candidate, one coin per candidate drawn after its rating, and
 // takes the best: lower wins, an exact tie goes to the later one on heads.
-void RateAndChoose(GameState& st, Side side, double base, RandomSource& rng) {
-  const Stretch stretch = StretchFor(side, base);
-  const CellMask own = side == Side::Black ? BlackCells(st.Board) : WhiteCells(st.Board);
+template <typename Rating>
+void RateAndChoose(GameState& st, Rating rate, RandomSource& rng) {
   st.BestScore = 1e32;
   for (int k = 1; k <= st.CandCount; ++k) {
-    st.Score = RatePieces(PiecesAfter(own, st.Candidates[k - 1]), side, stretch);
+    st.Score = rate(st.Candidates[k - 1]);
     const bool coin = rng.Next() < 0.5;
     if (st.Score < st.BestScore || (st.Score == st.BestScore && coin)) {
       st.BestScore = st.Score;
@@ -38,12 +35,18 @@ void RateAndChoose(GameState& st, Side side, double base, RandomSource& rng) {
 
 }  // namespace
 
-void Game::CollectBlackMoves() { Collect(st, Side::Black); }
+void Game::CollectBlackMoves() {
+  Collect(st, Side::Black, markings_);
+  markedBoard_ = st.Board;
+}
 
 void Game::RateBlackMoves() {
   // Summed in this order on purpose: exact ties decide moves.
   const double BlackBase = st.WeightBase + rng.Next() - 0.45;
-  RateAndChoose(st, Side::Black, BlackBase, rng);
+  blackTerms_.Use(Side::Black, BlackBase);
+  CandidateRater rater(BlackCells(st.Board), Side::Black, blackTerms_);
+  RateAndChoose(
+      st, [&rater](const Candidate& c) { return rater.Rate(c); }, rng);
 }
 
 bool Game::ChooseBlackMove() {
@@ -54,10 +57,32 @@ bool Game::ChooseBlackMove() {
 }
 
 bool Game::ChooseWhiteMove() {
-  Collect(st, Side::White);
+  Collect(st, Side::White, markings_);
+  markedBoard_ = st.Board;
   if (st.CandCount == 0) return false;
-  RateAndChoose(st, Side::White, st.WeightBase, rng);
+  // The base is fixed: the table is worked out once and then only read.
+  whiteTerms_.UseFilled(Side::White, st.WeightBase);
+  const CandidateRater rater(WhiteCells(st.Board), Side::White, whiteTerms_);
+  RateAndChoose(
+      st, [&rater](const Candidate& c) { return rater.RateFromFilled(c); }, rng);
   return true;
+}
+
+}  // namespace kelvora
+
+namespace kelvora {
+
+void Game::MarkChosenPiece() {
+  // The choice has marked the piece already, on this very board: take those
+  // marks instead of marking it again.
+  const int index = st.PieceNo - (IsWhitePiece(st.PieceNo) ? 1 : kFirstBlackPiece);
+  if (st.Board != markedBoard_ || index < 0 || index >= kPiecesPerSide) {
+    PointSteps();
+    return;
+  }
+  const MarkedPiece& marked = markings_[index];
+  st.Board = marked.board;
+  TakeMarking(marked.reach);
 }
 
 }  // namespace kelvora

@@ -3,7 +3,7 @@
 namespace kelvora {
 
 void Game::CompleteComputerMove() {
-  PointSteps();
+  MarkChosenPiece();
   ShowMovement();
   WriteProtocol();
   WhoseMoveNow();

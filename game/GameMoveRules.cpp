@@ -3,14 +3,13 @@
 
 namespace kelvora {
 
-void Game::PointSteps() {
-  const Reach reach = MarkReachable(st.Board, st.PieceNo);
+void Game::PointSteps() { TakeMarking(MarkReachable(st.Board, st.PieceNo)); }
+
+void Game::TakeMarking(const Reach& reach) {
   if (reach.found) {
     st.FromX = reach.fromX;
     st.FromY = reach.fromY;
   }
-  st.MarkCount = static_cast<std::int16_t>(reach.markCount);
-  st.NoneFound = true;
   // The scan has run past the last file and rank; a mouse press noted there is
   // forgotten.
   st.CellX = 9;

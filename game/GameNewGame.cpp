@@ -26,17 +26,12 @@ void Game::Form_Load() {
   win.SetCaption(ProgressLabel::Black, texts::kBlackLabelStart);
   win.SetRecordText("");
 
-  st.Counter = 0;
   st.Board = StartPosition();
   // Rank by rank, file a first, the scan meets the pieces in number order.
+  int piece = 0;
   for (int y = 1; y <= kRanks; ++y)
-    for (int x = 1; x <= kFiles; ++x) {
-      if (!HoldsPiece(st.Board(x, y))) continue;
-      st.Counter = st.Counter + 1;
-      st.PosLeft = twips::PieceLeft(x);
-      st.PosTop = twips::PieceTop(y);
-      win.MoveImage(static_cast<int>(st.Counter), st.PosLeft, st.PosTop);
-    }
+    for (int x = 1; x <= kFiles; ++x)
+      if (HoldsPiece(st.Board(x, y))) win.MoveImage(++piece, twips::PieceLeft(x), twips::PieceTop(y));
 
   BeginRepetitionCount();
   st.Halt = Standstill::None;

@@ -7,11 +7,13 @@ namespace kelvora {
 void Game::WriteProtocol() {
   const bool white = IsWhitePiece(st.PieceNo);
   const int number = (white ? st.WhitesMoves : st.BlacksMoves) + 1;
-  AppendToRecord(MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY) + texts::kLineEnd);
+  std::string line = MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY);
+  line += texts::kLineEnd;
+  AppendToRecord(line);
 }
 
 void Game::AppendToRecord(const std::string& text) {
-  win.SetRecordText(win.RecordText() + text);
+  win.AppendRecord(text);
   win.SetRecordCaret(win.RecordText().size());
 }
 

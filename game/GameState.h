@@ -40,14 +40,11 @@ struct GameState {
   int ToX = 0, ToY = 0;
   int ClickedNo = 0;
 
-  // Working values shared by several procedures.
+  // The cell of the last mouse press: imgBrd_MouseDown writes it and
+  // imgBrd_MouseUp reads it (a release elsewhere is no click). Every marking
+  // leaves 9, 9 in it, so a press made before a move was marked is forgotten.
   int CellX = 0, CellY = 0;
-  int Dir = 0;
-  int DX = 0, DY = 0;
-  bool NoneFound = false;
-  std::int16_t MarkCount = 0;
-  int PosLeft = 0, PosTop = 0;  // twips
-  float Counter = 0.0f;
+  // The base of the computer players' stretched coordinates; Form_Load sets it.
   double WeightBase = 1.45;
 
   // The computer players' own values.
@@ -58,9 +55,6 @@ struct GameState {
   int BestCand = 0;
   double BestScore = 0.0;
   double Score = 0.0;
-
-  // The move animation's own value: the jump level being traced, negated.
-  std::int16_t JumpNo = 0;
 
   // Guards against a computer that would otherwise play forever.
   RepetitionLog Seen;

@@ -35,7 +35,7 @@ void Game::WhoseMoveNow() {
       StandStill(Standstill::NoLegalMove);
       return;
     }
-    PointSteps();
+    MarkChosenPiece();
     ShowMovement();
     WriteProtocol();
     seriesOfComputerMoves = true;

@@ -5,14 +5,21 @@
 namespace kelvora {
 namespace {
 
+// The loops below run over a constant table of a few rows; unrolled, each
+// direction is one constant shift, as fast as writing them out by hand.
 constexpr CellMask Neighbours(CellMask m) {
-  return TowardsRank8(m) | TowardsFileA(m) | TowardsRank1(m) | TowardsFileH(m);
+  CellMask n = 0;
+#pragma GCC unroll 16
+  for (const Direction d : kDirections) n |= Shifted(m, d);
+  return n;
 }
 
 // The landings of one jump from any cell of `from` over a cell of `over`.
 constexpr CellMask JumpsFrom(CellMask from, CellMask over) {
-  return TowardsRank8(TowardsRank8(from) & over) | TowardsFileA(TowardsFileA(from) & over) |
-         TowardsRank1(TowardsRank1(from) & over) | TowardsFileH(TowardsFileH(from) & over);
+  CellMask landings = 0;
+#pragma GCC unroll 16
+  for (const Direction d : kDirections) landings |= Shifted(Shifted(from, d) & over, d);
+  return landings;
 }
 
 // Writes `mark` on every cell of `cells`; returns how many there were.

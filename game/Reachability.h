@@ -1,19 +1,15 @@
 #pragma once
 // The move rules as plain functions over a position.
 //
-// A piece moves either one plain step onto an empty orthogonal neighbour, or by
-// a chain of jumps, each over an occupied neighbour (either colour) onto the
-// empty cell straight behind it. MarkReachable writes the step mark on every
-// step cell and, on every cell a chain reaches, the jump mark of the least
-// number of jumps that reach it.
+// A piece moves either one plain step onto an empty neighbour, or by a chain
+// of jumps, each over an occupied neighbour (either colour) onto the empty cell
+// straight behind it; the neighbours are those along kDirections. MarkReachable
+// writes the step mark on every step cell and, on every cell a chain reaches,
+// the jump mark of the least number of jumps that reach it.
 
 #include "game/Position.h"
 
 namespace kelvora {
-
-// Directions 1..4: towards rank 8, file a, rank 1, file h.
-inline constexpr int kDirX[5] = {0, 0, -1, 0, +1};
-inline constexpr int kDirY[5] = {0, +1, 0, -1, 0};
 
 struct Reach {
   bool found = false;  // a cell holds the piece

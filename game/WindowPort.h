@@ -29,6 +29,9 @@ class WindowPort {
   // The move record box txtMove: its whole text, exactly as set.
   virtual const std::string& RecordText() = 0;
   virtual void SetRecordText(const std::string& text) = 0;
+  // Adds `text` at the end, as SetRecordText(RecordText() + text) would, without
+  // rebuilding the box: a move costs the same late in a long game.
+  virtual void AppendRecord(const std::string& text) = 0;
   virtual void SetRecordCaret(std::size_t position) = 0;
 
   // Piece image imgD(n), n = 0 .. kImageCount - 1.

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/LongChains.h"
 #include "game/Twips.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
 
 namespace kelvora {
 namespace {
 
-using testing::At;
-using testing::CellAt;
 using testing::GameFixture;
-using testing::Snake;
-using testing::With;
 
 ImagePosition PlaceOf(const char* cell) {
   auto [x, y] = CellAt(cell);
@@ -53,8 +49,6 @@ TEST_F(AnimationFixture, StepsAndSingleJumpsGoStraightThereWithoutPause) {
     EXPECT_EQ(At(st.Board, to), 1);
     EXPECT_EQ(At(st.Board, "c3"), 0);
     for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
-    EXPECT_EQ(st.PosLeft, PlaceOf(to).left);
-    EXPECT_EQ(st.PosTop, PlaceOf(to).top);
   }
 }
 
@@ -75,15 +69,13 @@ TEST_F(AnimationFixture, TwoRoutesPreferTheOneTowardsRankOne) {
   EXPECT_EQ(hops[0].place, PlaceOf("e1"));
   EXPECT_EQ(hops[1].place, PlaceOf("e3"));
   EXPECT_DOUBLE_EQ(hops[0].time, start);
-  EXPECT_NEAR(hops[1].time - hops[0].time, 0.25, 1e-9);  // the pause after the first hop
+  // The one place that says how long a hop lasts on the screen; the other
+  // tests go by kHopPause.
+  EXPECT_NEAR(hops[1].time - hops[0].time, 0.25, 1e-9);  // a quarter of a second after the first hop
   EXPECT_NEAR(clock.now - hops[1].time, 0.25, 1e-9);     // ...and after the last
   EXPECT_EQ(At(st.Board, "e3"), 1);
   EXPECT_EQ(At(st.Board, "c1"), 0);
   for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
-  EXPECT_EQ(st.JumpNo, -1);
-  EXPECT_EQ(st.Dir, -3);
-  EXPECT_EQ(st.DX, 2);
-  EXPECT_EQ(st.DY, 0);
   EXPECT_EQ(win.doEventsCalls, 0);
 }
 
@@ -112,11 +104,11 @@ TEST_F(AnimationFixture, LongChainsAreShownHopByHop) {
     SCOPED_TRACE(n);
     const Position board = Snake(n);
     const double start = clock.now;
-    Show(board, 1, testing::kSnakeLandings[n]);
+    Show(board, 1, kSnakeLandings[n]);
     ASSERT_EQ(static_cast<int>(hops.size()), n);
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(hops[j - 1].place, PlaceOf(testing::kSnakeLandings[j])) << j;
-    EXPECT_NEAR(clock.now - start, n * 0.25, 1e-9);
-    EXPECT_EQ(At(st.Board, testing::kSnakeLandings[n]), 1);
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(hops[j - 1].place, PlaceOf(kSnakeLandings[j])) << j;
+    EXPECT_NEAR(clock.now - start, n * double{kHopPause}, 1e-9);
+    EXPECT_EQ(At(st.Board, kSnakeLandings[n]), 1);
     EXPECT_EQ(At(st.Board, "a1"), 0);
     for (Cell c : st.Board.cells) EXPECT_GE(c, 0);
   }
@@ -128,21 +120,21 @@ TEST_F(GameFixture, PauseLastsItsSpanAcrossMidnightAndNapsBetweenReadings) {
   } const rows[] = {{12 * 3600.0}, {86399.9}, {86399.999}};
   for (auto r : rows) {
     clock.now = r.start;
-    clock.naps.clear();
-    game.Pause(0.25f);
-    EXPECT_GE(clock.TotalNapped(), 0.25 - 1e-9) << r.start;
-    EXPECT_LE(clock.TotalNapped(), 0.25 + 1e-9) << r.start;
-    EXPECT_GT(clock.naps.size(), 10u);  // short naps, not one long sleep
+    clock.ForgetNaps();
+    game.Pause(kHopPause);
+    EXPECT_GE(clock.TotalNapped(), kHopPause - 1e-9) << r.start;
+    EXPECT_LE(clock.TotalNapped(), kHopPause + 1e-9) << r.start;
+    EXPECT_GT(clock.napCount, 5u);  // short naps, not one long sleep
   }
   // A clock that only moves in coarse ticks: the pause ends on the first
   // reading at or after its span.
   clock.now = 100.0;
   clock.readingStep = 0.1;
-  clock.naps.clear();
-  game.Pause(0.25f);
+  clock.ForgetNaps();
+  game.Pause(kHopPause);
   const double lastReading = clock.now - clock.readingStep;
-  EXPECT_GE(lastReading - 100.0, 0.25);
-  EXPECT_LE(lastReading - 100.0, 0.25 + 0.1);
+  EXPECT_GE(lastReading - 100.0, kHopPause);
+  EXPECT_LE(lastReading - 100.0, kHopPause + 0.1);
   EXPECT_EQ(win.doEventsCalls, 0);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/Positions.h"
 #include "game/CellMasks.h"
-#include "support/Positions.h"
 
 namespace kelvora {
 namespace {
@@ -77,16 +77,24 @@ TEST(CellMasks, TransposeSwapsFileAndRank) {
   }
 }
 
-TEST(CellMasks, StepsDoNotWrapRoundTheEdges) {
-  const CellMask a1 = BitOf(Position::IndexOf(1, 1)), h8 = BitOf(Position::IndexOf(8, 8));
-  EXPECT_EQ(TowardsFileA(a1), 0u);
-  EXPECT_EQ(TowardsRank1(a1), 0u);
-  EXPECT_EQ(TowardsFileH(h8), 0u);
-  EXPECT_EQ(TowardsRank8(h8), 0u);
-  EXPECT_EQ(TowardsFileH(a1), BitOf(Position::IndexOf(2, 1)));
-  EXPECT_EQ(TowardsRank8(a1), BitOf(Position::IndexOf(1, 2)));
-  EXPECT_EQ(TowardsFileA(BitOf(Position::IndexOf(1, 5))), 0u);
-  EXPECT_EQ(TowardsFileH(BitOf(Position::IndexOf(8, 4))), 0u);
+TEST(CellMasks, StepsGoAlongTheirDirectionAndDoNotWrapRoundTheEdges) {
+  std::mt19937_64 rng(9);
+  for (const Direction d : kDirections) {
+    SCOPED_TRACE(::testing::Message() << "direction " << d.dx << ", " << d.dy);
+    for (int x = 1; x <= kFiles; ++x)
+      for (int y = 1; y <= kRanks; ++y) {
+        const CellMask want = OnBoard(x + d.dx, y + d.dy) ? BitOf(Position::IndexOf(x + d.dx, y + d.dy)) : 0;
+        EXPECT_EQ(Shifted(BitOf(Position::IndexOf(x, y)), d), want) << CellName(x, y);
+      }
+    // Cells move independently of each other.
+    for (int i = 0; i < 100; ++i) {
+      const CellMask m = rng();
+      CellMask each = 0;
+      for (int c = 0; c < kCells; ++c)
+        if (m & BitOf(c)) each |= Shifted(BitOf(c), d);
+      EXPECT_EQ(Shifted(m, d), each);
+    }
+  }
 }
 
 }  // namespace

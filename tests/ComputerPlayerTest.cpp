@@ -17,11 +17,8 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
-using testing::CellAt;
 using testing::FromPicture;
 using testing::GameFixture;
-using testing::With;
 
 std::string MoveName(const Candidate& c) {
   return CellName(Position::FileOf(c.from), Position::RankOf(c.from)) + "-" +
@@ -88,7 +85,7 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   // e7-e5 for every base above 1.0, through the real chooser.
   for (double r : {1e-9, 0.01, 0.25, 0.5, 0.75, 0.999999}) {
     SCOPED_TRACE(r);
-    testing::WiredGame wired;
+    WiredGame wired;
     auto& [st, win, clock, rng, game] = wired;
     st.Board = afterD4;
     rng.script = {r};
@@ -101,10 +98,13 @@ TEST(ComputerPlayer, BlackAnswerToTheOpeningJump) {
   }
 }
 
-// The game's rating from piece masks gives, bit for bit, what the rating
-// written out over every cell gives, for the planes the candidates stand for.
+// The game's rating from piece masks, and the candidates' rating from a table
+// of terms, give bit for bit what the rating written out over
+// every cell gives, for the planes the candidates stand for.
 TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
   std::mt19937 random(12);
+  // One table of each kind for all: a new base or side must start it afresh.
+  PairTerms terms, filled;
   std::array<int, kCells> order{};
   for (int i = 0; i < kCells; ++i) order[i] = i;
   for (const Side side : {Side::White, Side::Black}) {
@@ -122,10 +122,19 @@ TEST(ComputerPlayer, RatingFromMasksIsThePlainRatingBitForBit) {
         std::vector<Candidate> candidates;
         const int n = CollectCandidates(board, side, candidates);
         const CellMask own = side == Side::Black ? BlackCells(board) : WhiteCells(board);
+        terms.Use(side, base);
+        CandidateRater rater(own, side, terms);
+        filled.UseFilled(side, base);
+        const CandidateRater filledRater(own, side, filled);
         for (int k = 0; k < n; ++k) {
           const Position plane = testing::PlaneOf(board, candidates[k]);
+          const auto reference = std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base));
           ASSERT_EQ(std::bit_cast<std::uint64_t>(RatePieces(PiecesAfter(own, candidates[k]), side, stretch)),
-                    std::bit_cast<std::uint64_t>(testing::ReferenceRating(plane, side, base)))
+                    reference)
+              << ::testing::PrintToString(plane);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(rater.Rate(candidates[k])), reference)
+              << ::testing::PrintToString(plane);
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(filledRater.RateFromFilled(candidates[k])), reference)
               << ::testing::PrintToString(plane);
         }
       }
@@ -155,7 +164,7 @@ TEST(ComputerPlayer, BlacksDrawnBaseChoosesItsMove) {
     Position board = StartPosition();
     std::istringstream moves(c.opening);
     for (std::string m; moves >> m;) board = AfterMove(board, m.substr(0, 2).c_str(), m.substr(3, 2).c_str());
-    testing::WiredGame wired;
+    WiredGame wired;
     auto& [st, win, clock, rng, game] = wired;
     st.Board = board;
     st.WhitesTurn = false;

@@ -13,11 +13,11 @@
 #include <memory>
 #include <optional>
 
+#include "checks/Invariants.h"
+#include "checks/WiredGame.h"
 #include "game/Game.h"
-#include "game/Invariants.h"
 #include "support/RecordReplay.h"
 #include "support/Storm.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -53,7 +53,7 @@ struct Failure {
 };
 
 // One window's life: from its load to its closing.
-struct Session : testing::WiredWith<testing::FakeClock, TwisterRandom> {
+struct Session : WiredWith<TwisterRandom> {
   testing::RecordReplay replay;
   bool closed = false;
   Position boardAtClose;
@@ -199,7 +199,7 @@ class StormRun {
     s.win.messages.clear();
     s.win.questions.clear();
     s.win.pictureCopies.clear();
-    s.clock.naps.clear();
+    s.clock.ForgetNaps();
   }
 
   Source source_;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Invariants.h"
+#include "checks/GameSeeds.h"
+#include "checks/Invariants.h"
 #include "game/Texts.h"
 #include "support/GameFixture.h"
-#include "tools/sim/GameSeeds.h"
 
 namespace kelvora {
 namespace {
@@ -161,7 +161,7 @@ TEST_F(GameFixture, AStopForAnOldCountDoesNotStand) {
 TEST_F(GameFixture, ARealCircleUnderAutoStillStops) {
   for (bool opponent : {true, false}) {
     SCOPED_TRACE(opponent);
-    sim::GameRandom stream(sim::GameSeed(2, 12826));
+    GameRandom stream(GameSeed(2, 12826));
     rng.script.clear();
     for (int i = 0; i < 20'000; ++i) rng.script.push_back(stream.Next());
     win.opponentTicked = opponent;
@@ -201,6 +201,26 @@ TEST_F(GameFixture, RestartInsideAutoGoesOnWithTheNewGame) {
   EXPECT_TRUE(st.GameOver);
   EXPECT_EQ(win.questions.size(), 2u);
   EXPECT_EQ(RecordLines().at(0), " Whites 1: d2-d4");  // the new game's first move
+  EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
+}
+
+// Asked after the first pass (White's move and Black's answer) and answered
+// No, the restart question leaves the game to the loop, which plays it on.
+TEST_F(GameFixture, RestartAnsweredNoInsideAutoPlaysTheSameGameOn) {
+  game.Form_Load();
+  rng.afterScript = 0.6;
+  std::string recordAtQuestion;
+  win.onDoEvents = [&] {
+    if (!win.questions.empty()) return;
+    recordAtQuestion = win.record;
+    win.answers = {false};
+    game.comNewGame_Click();
+  };
+  game.comAuto_Click();
+  ASSERT_EQ(win.questions.size(), 1u);
+  EXPECT_EQ(recordAtQuestion, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+  EXPECT_TRUE(st.GameOver);
+  EXPECT_TRUE(win.record.starts_with(recordAtQuestion));
   EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
 }
 

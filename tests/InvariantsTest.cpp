@@ -5,19 +5,17 @@
 
 #include <functional>
 
+#include "checks/Invariants.h"
+#include "checks/Positions.h"
+#include "checks/WiredGame.h"
 #include "game/Game.h"
-#include "game/Invariants.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
 
-using testing::At;
-
 enum class Stage { Fresh, AfterHint, Finished };
 
-struct Played : testing::WiredGame {
+struct Played : WiredGame {
   explicit Played(Stage stage) {
     game.Form_Load();
     if (stage == Stage::AfterHint) game.comHint_Click();  // d2-d4 and Black's reply

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/Positions.h"
 #include "game/Game.h"
 #include "support/GameFixture.h"
-#include "support/Positions.h"
 
 namespace kelvora {
 namespace {
-
-using testing::At;
-using testing::CellAt;
-using testing::With;
 
 TEST(MoveCheck, AcceptsReachableCellsAndRefusesOthers) {
   // Piece 1 on c1; a chain of three jumps reaches c3, e3 and e5 over c2, d3, e4.
@@ -29,7 +25,7 @@ TEST(MoveCheck, AcceptsReachableCellsAndRefusesOthers) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.to);
-    testing::WiredGame wired;
+    WiredGame wired;
     auto& [st, win, clock, rng, game] = wired;
     st.Board = board;
     st.PieceNo = 1;
@@ -52,7 +48,7 @@ TEST(MoveCheck, AcceptsReachableCellsAndRefusesOthers) {
 }
 
 TEST(MoveCheck, EraseMovesClearsOnlyMarks) {
-  testing::WiredGame wired;
+  WiredGame wired;
   auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   game.EraseMoves();

@@ -5,19 +5,17 @@
 
 #include <array>
 
+#include "checks/Positions.h"
+#include "checks/WiredGame.h"
 #include "game/Texts.h"
 #include "game/Twips.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora {
 namespace {
 
-using testing::At;
+struct NewGameFixture : ::testing::Test, WiredGame {};
 
-struct NewGameFixture : ::testing::Test, testing::WiredGame {};
-
-void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
+void ExpectFreshGame(const GameState& st, const FakeWindow& win) {
   EXPECT_EQ(st.Board, StartPosition());
   EXPECT_TRUE(st.WhitesTurn);
   EXPECT_FALSE(st.GameOver);
@@ -29,9 +27,6 @@ void ExpectFreshGame(const GameState& st, const testing::FakeWindow& win) {
   EXPECT_EQ(st.WhitesMoves, 0);
   EXPECT_EQ(st.BlacksMoves, 0);
   EXPECT_EQ(st.WeightBase, 1.45);
-  EXPECT_EQ(st.Counter, 24.0f);
-  EXPECT_EQ(st.PosLeft, 4725);  // h8
-  EXPECT_EQ(st.PosTop, 525);
   EXPECT_EQ(win.whiteCaption, "White: 0%      ( 0 moves )");
   EXPECT_EQ(win.blackCaption, "Black: 0%      ( 0 moves )");
   EXPECT_EQ(win.record, "");
@@ -118,8 +113,8 @@ TEST_F(NewGameFixture, RestartQuestion) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     GameState s;
-    testing::FakeWindow w;
-    testing::ScriptedRandom random;
+    FakeWindow w;
+    ScriptedRandom random;
     Game g(s, w, clock, random);
     g.Form_Load();
     // Some play: d3-d4 on the Board, a record line, a label.

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/sim/RunGames.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora {
 namespace {
@@ -40,12 +40,17 @@ std::string Hex(std::uint64_t v) {
 TEST(PlaySignature, FixedBatchesPlayAsPinned) {
   for (const Pin& pin : kPins) {
     SCOPED_TRACE("seed " + std::to_string(pin.seed) + ", opponent " + (pin.opponent ? "on" : "off"));
-    sim::PlayOptions options;
+    PlayOptions options;
     options.opponent = pin.opponent;
-    const sim::RunResult run = sim::RunGames(pin.seed, pin.games, 1, options, false);
-    EXPECT_EQ(run.tally.games, pin.games);
-    EXPECT_EQ(run.tally.Finished(), pin.games);  // none of these games stops early
-    EXPECT_EQ(Hex(run.tally.recordDigest), pin.digest);
+    std::uint64_t digest = 0, finished = 0;
+    for (std::uint64_t index = 0; index < pin.games; ++index) {
+      SimulatedGame game(pin.seed, index, options);
+      const GameReport report = game.Play();
+      finished += report.ending == Ending::Finished;
+      digest += DigestShare(index, report.recordHash);
+    }
+    EXPECT_EQ(finished, pin.games);  // none of these games stops early
+    EXPECT_EQ(Hex(digest), pin.digest);
   }
 }
 

@@ -4,24 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
 #include <vector>
 
+#include "checks/LongChains.h"
+#include "checks/Positions.h"
+#include "checks/ReferenceReach.h"
+#include "game/CellMasks.h"
 #include "game/Game.h"
 #include "game/Reachability.h"
 #include "support/GameFixture.h"
-#include "support/LongChains.h"
-#include "support/Positions.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora {
 namespace {
-
-using testing::At;
-using testing::CellAt;
-using testing::ReferenceReach;
-using testing::Snake;
-using testing::With;
 
 // Checks every cell of a marked board against the reference search.
 void ExpectMarksAgree(const Position& before, const Position& after, int piece, const Reach& reach) {
@@ -162,7 +158,7 @@ TEST(Reachability, AgreesWithPlainSearchOnRandomPositions) {
 }
 
 TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
-  testing::WiredGame wired;
+  WiredGame wired;
   auto& [st, win, clock, rng, game] = wired;
   st.Board = StartPosition();
   st.CellX = 4;
@@ -171,8 +167,10 @@ TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
   game.PointSteps();
   EXPECT_EQ(st.FromX, 3);
   EXPECT_EQ(st.FromY, 3);
-  EXPECT_EQ(st.MarkCount, 2);
-  EXPECT_TRUE(st.NoneFound);
+  Position marked = StartPosition();
+  At(marked, "c4") = kStepMark;
+  At(marked, "e3") = -1;
+  EXPECT_EQ(st.Board, marked);
   EXPECT_EQ(st.CellX, 9);
   EXPECT_EQ(st.CellY, 9);
   EXPECT_TRUE(win.calls.empty());
@@ -182,10 +180,49 @@ TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
   st.FromY = 7;
   st.PieceNo = 30;  // no cell holds it
   game.PointSteps();
-  EXPECT_EQ(st.MarkCount, 0);
   EXPECT_EQ(st.FromX, 7);
   EXPECT_EQ(st.FromY, 7);
   EXPECT_EQ(st.Board, StartPosition());
+}
+
+TEST(Reachability, DirectionsAreThoseOfThePlainSearch) {
+  ASSERT_EQ(std::size(kReferenceDx), kDirections.size());
+  ASSERT_EQ(std::size(kReferenceDy), kDirections.size());
+  for (std::size_t d = 0; d < kDirections.size(); ++d) {
+    EXPECT_EQ(kDirections[d].dx, kReferenceDx[d]) << d;
+    EXPECT_EQ(kDirections[d].dy, kReferenceDy[d]) << d;
+  }
+}
+
+// The shared test positions are what their names say under the rules as they
+// stand: a change of rule that breaks one fails here, not silently elsewhere.
+TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
+  auto movesOf = [](Position board, Cell piece) { return MarkReachable(board, piece).markCount; };
+  {
+    SCOPED_TRACE("kBlackWalledIn: no Black piece can move");
+    const Position p = testing::FromPicture(testing::kBlackWalledIn);
+    EXPECT_EQ(std::popcount(WhiteCells(p)), kPiecesPerSide);
+    EXPECT_EQ(std::popcount(BlackCells(p)), kPiecesPerSide);
+    for (int piece = kFirstBlackPiece; piece <= kLastPiece; ++piece)
+      EXPECT_EQ(movesOf(p, static_cast<Cell>(piece)), 0) << piece;
+  }
+  {
+    SCOPED_TRACE("kCircle: a Black piece shut in on g8, White's pieces on the rest of its goal");
+    const Position p = testing::FromPicture(testing::kCircle);
+    const Cell g8 = At(p, "g8");
+    ASSERT_TRUE(IsBlackPiece(g8));
+    EXPECT_EQ(movesOf(p, g8), 0);
+    EXPECT_EQ(WhiteCells(p) & kWhiteGoal, kWhiteGoal & ~BitOf(Position::IndexOf(7, 8)));
+    EXPECT_FALSE(WhiteHome(p));
+    EXPECT_FALSE(BlackHome(p));
+  }
+  for (int hops = 1; hops <= kMaxJumpLevel; ++hops) {
+    SCOPED_TRACE(::testing::Message()
+                 << "Snake(" << hops << "): the least chain to its end has that many hops");
+    Position board = Snake(hops);
+    EXPECT_EQ(MarkReachable(board, 1).deepestLevel, hops);
+    EXPECT_EQ(At(board, kSnakeLandings[hops]), JumpMark(hops));
+  }
 }
 
 TEST(Reachability, JumpMarkEncoding) {

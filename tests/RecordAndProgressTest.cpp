@@ -11,7 +11,6 @@ namespace {
 
 using testing::FromPicture;
 using testing::GameFixture;
-using testing::With;
 
 TEST(Progress, PercentAndSignedNumbers) {
   struct {

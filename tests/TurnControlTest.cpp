@@ -9,7 +9,6 @@
 namespace kelvora {
 namespace {
 
-using testing::At;
 using testing::FromPicture;
 using testing::GameFixture;
 
@@ -214,6 +213,15 @@ TEST(RepetitionLog, CountsPositionsByColoursAndSideToMove) {
   EXPECT_EQ(log.Record(KeyOf(board, true)), 3);
   log.Clear();
   EXPECT_EQ(log.CountOf(KeyOf(board, true)), 0);
+  // A long game by hand: every count stays as it was while the log grows.
+  auto key = [](int n) { return PositionKey{std::uint64_t(n) << 8, ~std::uint64_t(n), n % 3 == 0}; };
+  for (int round = 1; round <= 2; ++round)
+    for (int n = 0; n < 5000; ++n) ASSERT_EQ(log.Record(key(n)), round) << n;
+  for (int n = 0; n < 5000; ++n) ASSERT_EQ(log.CountOf(key(n)), 2) << n;
+  EXPECT_EQ(log.CountOf(key(5000)), 0);
+  log.Clear();
+  EXPECT_EQ(log.CountOf(key(7)), 0);
+  EXPECT_EQ(log.Record(key(7)), 1);
 }
 
 // By hand, with the computer off, d3-d4 e6-e5 d4-d3 e5-e6 twice: the position

@@ -1,7 +1,9 @@
 #include "ui/CoordinateStrip.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kelvora {
 
@@ -41,11 +43,18 @@ void CoordinateStrip::paintEvent(QPaintEvent* event) {
   const double letterDrop = metrics.xHeight() / 2;
   const double digitDrop = metrics.tightBoundingRect(QStringLiteral("8")).height() / 2;
   const QPointF origin = pos();
+  // A glyph with no pixel in what is to be painted is not drawn at all: most
+  // of them lie under another strip or the board. Its box errs on the large side.
+  const double margin = metrics.height() / 2;
+  const QRegion& toPaint = event->region();
   for (const CoordinateGlyph& g : glyphs_) {
     const QString text(QChar::fromLatin1(g.text));
     const double baseline = g.centre.y() + (g.text >= 'a' ? letterDrop : digitDrop);
-    const QPointF at(g.centre.x() - metrics.horizontalAdvance(text) / 2, baseline);
-    painter.drawText(at - origin, text);
+    const double advance = metrics.horizontalAdvance(text.front());  // one glyph: no text layout needed
+    const QPointF at = QPointF(g.centre.x() - advance / 2, baseline) - origin;
+    const QRectF box(at.x() - margin, at.y() - metrics.ascent() - margin, advance + 2 * margin,
+                     metrics.ascent() + metrics.descent() + 2 * margin);
+    if (toPaint.intersects(box.toAlignedRect())) painter.drawText(at, text);
   }
 }
 

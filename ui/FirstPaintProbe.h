@@ -1,9 +1,13 @@
 #pragma once
 // A measuring aid, not a feature: with KELVORA_QUIT_AFTER_FIRST_PAINT set, the
 // program ends right after its window has been painted for the first time and
-// prints, on standard error, the wall-clock time of that paint and the peak
-// resident memory (VmHWM), so that start-up can be timed from outside against
-// a bare Qt window measured the same way (tools/window-measure/QtBaseline.cpp).
+// prints, on standard error, the wall-clock time of that paint, the peak
+// resident memory (VmHWM) and the processor time used so far (which a busy
+// machine blurs less than the wall clock), so that start-up can be timed from
+// outside against a bare Qt window measured the same way
+// (tools/window-measure/QtBaseline.cpp).
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,7 +41,8 @@ class FirstPaintProbe final : public QObject {
       QTimer::singleShot(0, watched, [] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-        std::fprintf(stderr, "first-paint-epoch-us %lld vmhwm-kb %ld\n", micros, PeakResidentKb());
+        std::fprintf(stderr, "first-paint-epoch-us %lld vmhwm-kb %ld cpu-us %lld\n", micros, PeakResidentKb(),
+                     ProcessorMicros());
         QCoreApplication::quit();
       });
     }
@@ -46,6 +51,13 @@ class FirstPaintProbe final : public QObject {
 
  private:
   explicit FirstPaintProbe(QObject* parent) : QObject(parent) {}
+
+  static long long ProcessorMicros() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto micros = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+  }
 
   static long PeakResidentKb() {
     std::ifstream status("/proc/self/status");

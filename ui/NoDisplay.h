@@ -3,16 +3,29 @@
 // display, or QT_QPA_PLATFORM names one that does not exist here), it aborts
 // from inside the application object's constructor with advice to reinstall.
 // Watched from before that constructor until Opened(), that ends instead with
-// one line on standard error saying what to set, and exit status 1.
+// one line on standard error saying what to set, and exit status 1. A display
+// that does not answer within kAnswerWaitSeconds ends the start the same way.
+// Until Shown(), when the window has had its first turn of the event loop, the
+// same line also follows Qt's own when Qt's Wayland connection breaks (a socket
+// that is no compositor), after which Qt ends the program with status 1.
 //
 //   NoDisplayWatch watch;
 //   QApplication app(argc, argv);
 //   watch.Opened();
+//   ... window.show(); QTimer::singleShot(0, [&] { watch.Shown(); });
 //
-// Qt's own messages of that time are held back meanwhile and passed on at
-// Opened(), so a start that works loses none of them.
+// Qt's messages pass on at once and in order, except its reports that a
+// platform could not be opened: those wait for the fatal message that the one
+// line replaces, and pass on as soon as any other message or Opened() comes.
+// Where the environment makes warnings fatal (QT_FATAL_WARNINGS,
+// QT_FATAL_CRITICALS), nothing waits, as Qt ends right after such a message.
+
+#include <thread>
 
 namespace kelvora {
+
+// The man page (packaging/kelvora.6.in) gives this time to players.
+inline constexpr int kAnswerWaitSeconds = 15;
 
 class NoDisplayWatch {
  public:
@@ -22,6 +35,10 @@ class NoDisplayWatch {
   NoDisplayWatch& operator=(const NoDisplayWatch&) = delete;
 
   void Opened();
+  void Shown();
+
+ private:
+  std::thread answerClock_;  // ends the start when no display answers
 };
 
 }  // namespace kelvora

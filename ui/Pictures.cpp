@@ -15,12 +15,16 @@ constexpr int kPiecePixels = 32;
 // The 32-pixel size is the design's own icon; the rest come from the hicolor set.
 constexpr int kIconSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
-QPixmap Load(const char* name, const char* doubleName, int logicalSide, qreal ratio) {
+QImage Decode(const char* name, const char* doubleName, int logicalSide, qreal ratio) {
   QImage image(QString::fromLatin1(ratio > 1.0 ? doubleName : name));
   const int deviceSide = static_cast<int>(std::lround(logicalSide * ratio));
   // Scaled here, once and smoothly, rather than by the painter on every paint.
   if (image.width() != deviceSide || image.height() != deviceSide)
     image = image.scaled(deviceSide, deviceSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
+
+QPixmap ToPixmap(const QImage& image, qreal ratio) {
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(ratio);
   return pixmap;
@@ -28,17 +32,30 @@ QPixmap Load(const char* name, const char* doubleName, int logicalSide, qreal ra
 
 }  // namespace
 
-Pictures LoadPictures(qreal devicePixelRatio) {
+DecodedPictures DecodePictures(qreal devicePixelRatio) {
   const qreal ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
+  DecodedPictures d;
+  d.devicePixelRatio = ratio;
+  d.board = Decode(":/board.jpg", ":/board@2x.jpg", kBoardPixels, ratio);
+  d.white = Decode(":/white.ico", ":/white@2x.png", kPiecePixels, ratio);
+  d.black = Decode(":/black.ico", ":/black@2x.png", kPiecePixels, ratio);
+  d.whiteSelected = Decode(":/white-selected.ico", ":/white-selected@2x.png", kPiecePixels, ratio);
+  d.blackSelected = Decode(":/black-selected.ico", ":/black-selected@2x.png", kPiecePixels, ratio);
+  return d;
+}
+
+Pictures ToPixmaps(const DecodedPictures& d) {
   Pictures p;
-  p.devicePixelRatio = ratio;
-  p.board = Load(":/board.jpg", ":/board@2x.jpg", kBoardPixels, ratio);
-  p.white = Load(":/white.ico", ":/white@2x.png", kPiecePixels, ratio);
-  p.black = Load(":/black.ico", ":/black@2x.png", kPiecePixels, ratio);
-  p.whiteSelected = Load(":/white-selected.ico", ":/white-selected@2x.png", kPiecePixels, ratio);
-  p.blackSelected = Load(":/black-selected.ico", ":/black-selected@2x.png", kPiecePixels, ratio);
+  p.devicePixelRatio = d.devicePixelRatio;
+  p.board = ToPixmap(d.board, d.devicePixelRatio);
+  p.white = ToPixmap(d.white, d.devicePixelRatio);
+  p.black = ToPixmap(d.black, d.devicePixelRatio);
+  p.whiteSelected = ToPixmap(d.whiteSelected, d.devicePixelRatio);
+  p.blackSelected = ToPixmap(d.blackSelected, d.devicePixelRatio);
   return p;
 }
+
+Pictures LoadPictures(qreal devicePixelRatio) { return ToPixmaps(DecodePictures(devicePixelRatio)); }
 
 QIcon WindowIcon() {
   QIcon icon(QStringLiteral(":/kelvora.ico"));

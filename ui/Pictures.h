@@ -10,6 +10,7 @@
 // the 16-colour icon of the design, the others its drawn siblings.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace kelvora {
@@ -23,6 +24,15 @@ struct Pictures {
   QPixmap blackSelected;
 };
 
+// The same pictures decoded, not yet pixmaps: decoding may run on any thread.
+struct DecodedPictures {
+  qreal devicePixelRatio = 1.0;
+  QImage board, white, black, whiteSelected, blackSelected;
+};
+
+DecodedPictures DecodePictures(qreal devicePixelRatio);
+// On the main thread.
+Pictures ToPixmaps(const DecodedPictures& decoded);
 Pictures LoadPictures(qreal devicePixelRatio);
 
 QIcon WindowIcon();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,10 +16,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <utility>
 
 #include "game/Texts.h"
 #include "ui/AccessibleRoles.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardCells.h"
 #include "ui/BoardPicture.h"
@@ -28,6 +31,7 @@
 #include "ui/CoordinateStrip.h"
 #include "ui/Descriptions.h"
 #include "ui/Fonts.h"
+#include "ui/KeepsUnmaximised.h"
 #include "ui/Layout.h"
 #include "ui/RecordText.h"
 #include "ui/ScreenPixels.h"
@@ -87,6 +91,8 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
+  // The pictures decode on a thread of their own while Qt reads its font database.
+  std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures, devicePixelRatioF());
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
   // A fixed single border: a close button but no maximise or minimise button.
@@ -94,10 +100,11 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(layout::ToPixels(layout::kClientArea).size());
   setAccessibleDescription(QString::fromLatin1(descriptions::kWindow));
-  fonts::InstallSubstitutes();
   setFont(fonts::DialogFont());
-  pictures_ = LoadPictures(devicePixelRatioF());
-  setWindowIcon(WindowIcon());
+  QFontMetrics(font()).height();  // the database and the dialog font's engine, which every caption needs
+  pictures_ = ToPixmaps(decoding.get());
+  // Eight sizes to decode and hand to the window system: not before the window is seen.
+  AfterFirstPaint::Schedule(*this, [this] { setWindowIcon(WindowIcon()); });
 
   BuildControls();
   ConnectEvents();
@@ -134,6 +141,8 @@ void frmMain::BuildControls() {
 
   imgBrd_ = Place(new BoardPicture(this), Control::Board, "Board", descriptions::kBoard);
   imgBrd_->setPixmap(pictures_.board);
+  // The picture covers it whole: nothing beneath (the frame's black) need be painted.
+  imgBrd_->setAttribute(Qt::WA_OpaquePaintEvent);
   imgBrd_->SetCellReader([this](int file, int rank) {
     const int piece = state_.Board(file, rank);
     cells::Content c;
@@ -191,7 +200,10 @@ void frmMain::BuildControls() {
   chkOpp_->setStyle(checkStyle);
   chkOpp_->setChecked(true);
 
-  txtMove_ = Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
+  txtMove_ = [this] {
+    const fonts::ApplicationFontStandIn recordFont(fonts::RecordFont());
+    return Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
+  }();
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setFont(fonts::RecordFont());
@@ -278,6 +290,7 @@ void frmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!watchingScreen_ && windowHandle() != nullptr) {
     connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::FitPicturesToScreen);
+    KeepsUnmaximised::Install(*this);  // Qt's own title bar may offer to maximise it
     watchingScreen_ = true;
   }
   FitPicturesToScreen();
@@ -309,17 +322,14 @@ void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
 const std::string& frmMain::RecordText() { return record_; }
 
 void frmMain::SetRecordText(const std::string& text) {
-  // Either way Qt tells assistive technology at once what the box gained or
-  // lost, also in the middle of a move chain, when no event loop runs.
   if (ExtendsRecord(record_, text)) {
-    // The game only ever appends: add the new part instead of rebuilding the box.
-    QTextCursor end(txtMove_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(FromGame(DisplayedRecord(text.substr(record_.size()))));
-  } else {
-    txtMove_->setPlainText(FromGame(DisplayedRecord(text)));
+    AppendRecord(text.substr(record_.size()));
+    return;
   }
+  const std::string shown = DisplayedRecord(text);
+  txtMove_->setPlainText(FromGame(shown));
   const std::string before = std::exchange(record_, text);
+  shownLength_ = shown.size();
   // A record line follows every move, once the piece stands on its new cell.
   imgBrd_->AnnounceChangedCells();
   if (text.empty()) {
@@ -330,9 +340,33 @@ void frmMain::SetRecordText(const std::string& text) {
   }
 }
 
+void frmMain::AppendRecord(const std::string& text) {
+  // A CR LF pair split across the join shows as one break: rebuild the box.
+  if (!record_.empty() && record_.back() == '\r') {
+    SetRecordText(record_ + text);
+    return;
+  }
+  // Add the new part instead of rebuilding the box: a move costs the same
+  // however long the record has grown. Either way Qt tells assistive
+  // technology at once what the box gained, also in the middle of a move
+  // chain, when no event loop runs.
+  const std::string shown = DisplayedRecord(text);
+  QTextCursor end(txtMove_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(FromGame(shown));
+  record_ += text;
+  shownLength_ += shown.size();
+  imgBrd_->AnnounceChangedCells();
+  TellRecordLines(text);
+}
+
 void frmMain::SetRecordCaret(std::size_t position) {
+  // The end, where the game puts the caret after every move, without counting
+  // the whole record's line ends again.
+  const std::size_t shownPosition =
+      position >= record_.size() ? shownLength_ : DisplayedPosition(record_, position);
   QTextCursor caret = txtMove_->textCursor();
-  caret.setPosition(static_cast<int>(DisplayedPosition(record_, position)));
+  caret.setPosition(static_cast<int>(shownPosition));
   txtMove_->setTextCursor(caret);
   txtMove_->ensureCursorVisible();
 }

@@ -73,6 +73,7 @@ class frmMain final : public QWidget, public WindowPort {
   void SetCaption(ProgressLabel label, const std::string& text) override;
   const std::string& RecordText() override;
   void SetRecordText(const std::string& text) override;
+  void AppendRecord(const std::string& text) override;
   void SetRecordCaret(std::size_t position) override;
   void MoveImage(int n, int leftTwips, int topTwips) override;
   void CopyPicture(int n, int fromImage) override;
@@ -126,11 +127,12 @@ class frmMain final : public QWidget, public WindowPort {
   QPushButton* comHint_ = nullptr;
 
   std::string record_;            // txtMove's text exactly as the game set it (CR LF)
+  std::size_t shownLength_ = 0;   // its length in the box, one character per CR LF
   int pickedCell_ = -1;           // the cell (ui/BoardCells.h) of the pick last told, if any
   QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
   QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
-  bool watchingScreen_ = false;     // connected to the window's screen changes
+  bool watchingScreen_ = false;     // connected to the window's screen and state changes
 };
 
 }  // namespace kelvora

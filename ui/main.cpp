@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "ui/FirstPaintProbe.h"
 #include "ui/Identity.h"
@@ -6,12 +7,13 @@
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
-  kelvora::NoDisplayWatch noDisplay;  // one clear line and exit status 1, not Qt's abort
+  kelvora::NoDisplayWatch noDisplay;  // one clear line and exit status 1, not Qt's abort or silence
   QApplication app(argc, argv);
   noDisplay.Opened();
   kelvora::identity::SetApplicationIdentity();
   kelvora::frmMain window;
   kelvora::FirstPaintProbe::InstallIfAsked(window);
   window.show();
+  QTimer::singleShot(0, [&noDisplay] { noDisplay.Shown(); });
   return QApplication::exec();
 }

@@ -6,10 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "checks/Positions.h"
+#include "checks/RecordReader.h"
+#include "checks/WiredGame.h"
 #include "game/CellMasks.h"
 #include "game/Twips.h"
-#include "support/Positions.h"
-#include "support/WiredGame.h"
 
 namespace kelvora::testing {
 
@@ -51,19 +52,7 @@ struct GameFixture : ::testing::Test, WiredGame {
   }
 
   // Record lines, without their line ends.
-  std::vector<std::string> RecordLines() const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = win.record.find("\r\n", start);
-      if (end == std::string::npos) {
-        if (start < win.record.size()) lines.push_back(win.record.substr(start));
-        return lines;
-      }
-      lines.push_back(win.record.substr(start, end - start));
-      start = end + 2;
-    }
-  }
+  std::vector<std::string> RecordLines() const { return kelvora::RecordLines(win.record); }
 };
 
 // Lays out a position from a picture, rank 8 first: '.' empty, 'W' and 'B'

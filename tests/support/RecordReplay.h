@@ -4,10 +4,12 @@
 // legal move of a piece of the side it names (by the independent search).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "checks/RecordReader.h"
+#include "checks/ReferenceReach.h"
 #include "game/Position.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora::testing {
 
@@ -17,22 +19,18 @@ class RecordReplay {
   std::vector<std::string> Follow(const std::string& record, const Position& board) {
     std::vector<std::string> problems;
     if (!record.starts_with(followed_)) Reset();  // a new game emptied it
-    std::size_t at = followed_.size();
-    for (;;) {
-      const std::size_t end = record.find("\r\n", at);
-      if (end == std::string::npos || ended_) break;
-      const std::string line = record.substr(at, end - at);
-      at = end + 2;
-      followed_ = record.substr(0, at);
-      if (line == " -----------------") {
+    RecordLineReader reader(record, followed_.size());
+    while (!ended_) {
+      const auto line = reader.Next();
+      if (!line) break;
+      if (*line == kRecordSeparator) {
         ended_ = true;
-        break;
-      }
-      if (!Apply(line)) {
-        problems.push_back("replay: \"" + line + "\" is no legal move here");
+      } else if (!Apply(*line)) {
+        problems.push_back("replay: \"" + std::string(*line) + "\" is no legal move here");
         broken_ = true;
       }
     }
+    followed_.assign(record, 0, reader.Offset());
     if (!broken_ && !(replayed_ == board))
       problems.push_back("replay: the record does not lead to the Board");
     return problems;
@@ -46,21 +44,16 @@ class RecordReplay {
   }
 
  private:
-  bool Apply(const std::string& line) {
-    // " Whites 12: c3-c4"
-    const std::size_t colon = line.find(": ");
-    if (line.size() < 8 || colon == std::string::npos || line.size() != colon + 7) return false;
-    const bool white = line.starts_with(" Whites ");
-    const int fx = line[colon + 2] - 'a' + 1, fy = line[colon + 3] - '0';
-    const int tx = line[colon + 5] - 'a' + 1, ty = line[colon + 6] - '0';
-    if (!OnBoard(fx, fy) || !OnBoard(tx, ty)) return false;
-    const int piece = replayed_(fx, fy);
-    if (piece <= 0 || IsWhitePiece(piece) != white) return false;
-    const ReferenceTargets t = ReferenceReach(replayed_, fx, fy);
-    const int to = Position::IndexOf(tx, ty);
+  bool Apply(std::string_view line) {
+    const auto move = ParseMoveLine(line);
+    if (!move) return false;
+    const int piece = replayed_(move->from.x, move->from.y);
+    if (piece <= 0 || IsWhitePiece(piece) != move->white) return false;
+    const ReferenceTargets t = ReferenceReach(replayed_, move->from.x, move->from.y);
+    const int to = Position::IndexOf(move->to.x, move->to.y);
     if (!t.step[to] && t.jumps[to] == 0) return false;
-    replayed_(tx, ty) = static_cast<Cell>(piece);
-    replayed_(fx, fy) = kEmpty;
+    replayed_(move->to.x, move->to.y) = static_cast<Cell>(piece);
+    replayed_(move->from.x, move->from.y) = kEmpty;
     return true;
   }
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "checks/ReferenceReach.h"
 #include "game/GameState.h"
-#include "support/ReferenceReach.h"
 
 namespace kelvora::testing {
 

@@ -213,14 +213,14 @@ class AccessibilityTest : public QObject {
     QCOMPARE(text->characterCount(), 0);
     t.Move("c3", "c4");
     t.Move("b3", "b4");
-    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 4);
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 4);
     QString expected = QString::fromStdString(t.Record());
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(text->text(0, text->characterCount()), expected);
     // Line by line, as a screen reader steps through it.
     int start = 0, end = 0;
     const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-    QCOMPARE(first.trimmed(), QString::fromStdString(Lines(t.Record())[0]).trimmed());
+    QCOMPARE(first.trimmed(), QString::fromStdString(RecordLines(t.Record())[0]).trimmed());
     QCOMPARE(text->cursorPosition(),
              t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->textCursor().position());
   }
@@ -313,7 +313,7 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(t.st().PieceTaken);
     QVERIFY(t.ShowsSelected(t.st().Board(3, 3)));
     t.CellOf("c4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(static_cast<int>(Lines(t.Record()).size()), 2);  // the move and Black's answer
+    QTRY_COMPARE(static_cast<int>(RecordLines(t.Record()).size()), 2);  // the move and Black's answer
     QCOMPARE(t.CellOf("c4")->text(QAccessible::Name), QStringLiteral("c4, White piece"));
     QCOMPARE(t.CellOf("c3")->text(QAccessible::Name), QStringLiteral("c3, empty"));
     QVERIFY(t.Broken().empty());
@@ -333,7 +333,7 @@ class AccessibilityTest : public QObject {
 
     heard.clear();
     t.Click("c4");
-    const std::vector<std::string> lines = Lines(t.Record());
+    const std::vector<std::string> lines = RecordLines(t.Record());
     QCOMPARE(static_cast<int>(lines.size()), 2);
     const std::vector<Heard> told = Only({QAccessible::TextInserted, QAccessible::NameChanged});
 
@@ -449,7 +449,7 @@ class AccessibilityTest : public QObject {
       told = told || h.object == QLatin1String("chkOpp");
     QVERIFY(told);
     t.Move("c3", "c4");
-    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 1);  // no answer: Black is the person's
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 1);  // no answer: Black is the person's
     QVERIFY(!t.st().WhitesTurn);
 
     // Pressed, as a screen reader's default action does, it ticks again.
@@ -533,8 +533,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(t.ShowsSelected(t.st().PieceNo));
     for (Qt::Key k : {Qt::Key_Up, Qt::Key_Up}) Key(board, k);
     Key(board, Qt::Key_Return);
-    QCOMPARE(static_cast<int>(Lines(t.Record()).size()), 2);  // d2-d4 and Black's answer
-    QCOMPARE(QString::fromStdString(Lines(t.Record())[0]).trimmed(), QStringLiteral("Whites 1: d2-d4"));
+    QCOMPARE(static_cast<int>(RecordLines(t.Record()).size()), 2);  // d2-d4 and Black's answer
+    QCOMPARE(QString::fromStdString(RecordLines(t.Record())[0]).trimmed(), QStringLiteral("Whites 1: d2-d4"));
 
     // Against the edge the cursor stays; a refusal by keys is a click's.
     for (int i = 0; i < 10; ++i) Key(board, Qt::Key_Left);
@@ -559,7 +559,7 @@ class AccessibilityTest : public QObject {
   void theNewsTellWhatHappens() {
     Window t;
     MessageBoxAnswerer answerer;  // Yes to the restart
-    auto line = [&](int i) { return QString::fromStdString(Lines(t.Record()).at(i)).trimmed(); };
+    auto line = [&](int i) { return QString::fromStdString(RecordLines(t.Record()).at(i)).trimmed(); };
     QAccessibleInterface* news = Of(&t.w())->child(Of(&t.w())->childCount() - 1);
     t.Click("d2");
     t.Click("c2");
@@ -597,7 +597,7 @@ class AccessibilityTest : public QObject {
     t.Opponent()->setChecked(true);
     t.Press("comAuto");
     QVERIFY(t.st().GameOver);
-    const QString result = QString::fromStdString(Lines(t.Record()).back()).trimmed();
+    const QString result = QString::fromStdString(RecordLines(t.Record()).back()).trimmed();
     QVERIFY(result.contains(QLatin1String("won by")) || result.contains(QLatin1String("Draw")));
     QCOMPARE(Notes(), QStringList{Latin1(spoken::kAutoPlays)});
     QTRY_COMPARE_WITH_TIMEOUT(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}), 10000);
@@ -612,7 +612,7 @@ class AccessibilityTest : public QObject {
   // meanwhile waits: a press on a cell and a toggle of the opponent box take
   // effect where "Auto" lets events run.
   void aScreenReaderIsAnsweredMidChainAndItsActionsWait() {
-    WatchedClock clock;
+    FakeClock clock;
     WindowUnderTest t(&clock);
     heard.clear();
     bool asked = false, answeredMidChain = false, heldMidChain = true, pressHeld = true;
@@ -622,9 +622,10 @@ class AccessibilityTest : public QObject {
       ++naps;
       if (!asked) {
         asked = true;
-        linesAtNap = Lines(t.Record()).size();
+        linesAtNap = RecordLines(t.Record()).size();
         QMetaObject::invokeMethod(
-            qApp, [&] { answeredMidChain = Lines(t.Record()).size() == linesAtNap && t.st().AutoDepth == 1; },
+            qApp,
+            [&] { answeredMidChain = RecordLines(t.Record()).size() == linesAtNap && t.st().AutoDepth == 1; },
             Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             qApp,
@@ -636,7 +637,7 @@ class AccessibilityTest : public QObject {
             Qt::QueuedConnection);
         return;
       }
-      if (Lines(t.Record()).size() == linesAtNap) {  // still the same chain
+      if (RecordLines(t.Record()).size() == linesAtNap) {  // still the same chain
         heldMidChain = heldMidChain && t.Opponent()->isChecked();
         pressHeld = pressHeld && t.st().CellX != 1;
       }

@@ -1,62 +1,16 @@
 // Clicks on the board through the platform: what reaches the game, in twips,
-// and every row of the selection table with its messages, beeps and pictures.
+// and what the window shows of it: the selection in the pictures, its boxes.
+// Which click selects, moves or is refused is the game's (BoardClicksTest).
 
 #include <QtTest>
 
 #include "WindowHarness.h"
 #include "ui/BoardPicture.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
 
 namespace {
-
-enum class Setup { None, ByHand, GameOver };
-
-struct ClickCase {
-  const char* name;
-  Setup setup;
-  std::vector<const char*> before;  // cells clicked first
-  const char* press;                // the click under test: press here...
-  const char* release;              // ...and release here
-  const char* message;              // the one message shown, or nullptr
-  int beeps;
-  int selected;     // the piece selected afterwards, 0 for none
-  int recordLines;  // lines in the record afterwards
-};
-
-// The messages, exactly.
-constexpr const char* kOver = "Game over. Click <Restart Game>.";
-constexpr const char* kComputers = "Only your computer can move black draughts !";
-constexpr const char* kNotYours = "It is not your turn or it is not your draught !";
-
-// White pieces are numbered from a1 along the ranks (d2 is 8), Black from e6 (e7 is 17).
-// clang-format off
-const ClickCase kSelectionTable[] = {
-    // name                                        setup            before             press rel.  message     beeps sel lines
-    {"click after the game is over",               Setup::GameOver, {},                "d2", "d2", kOver,      0, 0,  -1},
-    {"press and release on different cells",       Setup::None,     {},                "d2", "d3", nullptr,    0, 0,  0},
-    {"a black piece while the computer plays it",  Setup::None,     {},                "e6", "e6", kComputers, 0, 0,  0},
-    {"a black piece keeps a white selection",      Setup::None,     {"d2"},            "h8", "h8", kComputers, 0, 8,  0},
-    {"a black piece on white's turn, by hand",     Setup::ByHand,   {},                "e6", "e6", kNotYours,  1, 0,  0},
-    {"a white piece on black's turn, by hand",     Setup::ByHand,   {"d2", "d4"},      "a1", "a1", kNotYours,  1, 0,  1},
-    {"select a piece of the side to move",         Setup::None,     {},                "d2", "d2", nullptr,    0, 8,  0},
-    {"another piece takes over the selection",     Setup::None,     {"d2"},            "c2", "c2", nullptr,    0, 7,  0},
-    {"piece 1 hands over its selection",           Setup::None,     {"a1"},            "b1", "b1", nullptr,    0, 2,  0},
-    {"the selected piece again stays selected",    Setup::None,     {"d2"},            "d2", "d2", nullptr,    0, 8,  0},
-    {"an empty cell with nothing selected",        Setup::None,     {},                "e4", "e4", nullptr,    0, 0,  0},
-    {"an empty cell out of reach",                 Setup::None,     {"d2"},            "e5", "e5", nullptr,    1, 8,  0},
-    {"an empty cell in reach",                     Setup::ByHand,   {"d2"},            "d4", "d4", nullptr,    0, 0,  1},
-    {"a black piece on black's turn, by hand",     Setup::ByHand,   {"d2", "d4"},      "e7", "e7", nullptr,    0, 17, 1},
-    {"black piece 13 hands over its selection",    Setup::ByHand,   {"d2", "d4", "e6"}, "f6", "f6", nullptr,   0, 14, 1},
-};
-// clang-format on
-
-void PlayAutoToTheEnd(WindowUnderTest& t) {
-  t.Press("comAuto");
-  QVERIFY(t.st().GameOver);
-}
 
 void CheckSelection(WindowUnderTest& t, int selected) {
   for (int n = 1; n <= 24; ++n) {
@@ -74,43 +28,48 @@ class BoardInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
-  void everyRowOfTheSelectionTable_data() {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(std::size(kSelectionTable)); ++i)
-      QTest::newRow(kSelectionTable[i].name) << i;
-  }
-  void everyRowOfTheSelectionTable() {
-    QFETCH(int, row);
-    const ClickCase& c = kSelectionTable[row];
+  // A refusal is a box of the window's own: its title, no icon, OK alone, the
+  // game's text exactly; the selection under it stays.
+  void aRefusalIsAPlainBoxWithOk() {
     WindowUnderTest t;
     MessageBoxAnswerer boxes;
-    if (c.setup == Setup::ByHand) t.Opponent()->setChecked(false);
-    if (c.setup == Setup::GameOver) PlayAutoToTheEnd(t);
-    for (const char* cell : c.before) t.Click(cell);
-    const std::string recordBefore = t.Record();
-    const int beepsBefore = t.Beeps();
-    const std::size_t boxesBefore = boxes.seen.size();
+    t.Click("d2");
+    t.Click("e6");  // the computer plays Black
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Only your computer can move black draughts !"));
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Kelvora"));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(t.Beeps(), 0);
+    CheckSelection(t, 8);
+  }
 
-    t.Press(CellCentre(c.press));
-    t.Release(CellCentre(c.release));
-
-    QCOMPARE(t.Beeps() - beepsBefore, c.beeps);
-    QCOMPARE(boxes.seen.size() - boxesBefore, std::size_t{c.message != nullptr ? 1u : 0u});
-    if (c.message != nullptr) {
-      const SeenBox& box = boxes.seen.back();
-      QCOMPARE(box.text, QString::fromLatin1(c.message));
-      QCOMPARE(box.title, QStringLiteral("Kelvora"));
-      QCOMPARE(box.icon, QMessageBox::NoIcon);
-      QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  // The selection as the pictures show it, for both colours: the piece picked
+  // shows its colour's selected picture, the one it replaces its normal
+  // picture again (pieces 1 and 13 take theirs from another piece).
+  void theSelectionShowsInThePictures() {
+    WindowUnderTest t;
+    MessageBoxAnswerer boxes;
+    t.Opponent()->setChecked(false);
+    struct Step {
+      const char* cell;
+      int selected, beeps;
+    };
+    const Step steps[] = {
+        {"a1", 1, 0},  {"b1", 2, 0},  {"a1", 1, 0},  {"d2", 8, 0},
+        {"e5", 8, 1},  // out of reach: a beep, still selected
+        {"d4", 0, 1},  // moved; Black to move, by hand
+        {"e6", 13, 1}, {"f6", 14, 1}, {"e6", 13, 1}, {"e7", 17, 1},
+    };
+    for (const Step& step : steps) {
+      t.Click(step.cell);
+      CheckSelection(t, step.selected);
+      QCOMPARE(t.Beeps(), step.beeps);
+      if (QTest::currentTestFailed())
+        QFAIL(qPrintable(QStringLiteral("after the click on %1").arg(step.cell)));
     }
-    CheckSelection(t, c.selected);
-    if (c.recordLines < 0)
-      QCOMPARE(t.Record(), recordBefore);
-    else
-      QCOMPARE(static_cast<int>(Lines(t.Record()).size()), c.recordLines);
-    if (c.recordLines == 1) QCOMPARE(Lines(t.Record())[0], std::string(" Whites 1: d2-d4"));
+    QVERIFY(boxes.seen.empty());
+    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n"));
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
   }
 
@@ -145,7 +104,7 @@ class BoardInputTest : public QObject {
     t.Click("d2", button);
     CheckSelection(t, 8);
     t.Click("d4", button);
-    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
     QCOMPARE(releases.count(), 2);
     QCOMPARE(releases[0][0].toInt(), code);
   }
@@ -159,7 +118,7 @@ class BoardInputTest : public QObject {
     QCOMPARE(presses.count(), 2);
     CheckSelection(t, 8);
     t.Click("d4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
   void keysAndButtonsAreCodedForTheGame() {

@@ -6,7 +6,6 @@
 
 #include "WindowHarness.h"
 #include "game/Position.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -37,13 +36,12 @@ void CheckGameIsDone(WindowUnderTest& t) {
 }
 
 // A close during the first pause of a chain.
-void CloseAtTheFirstPause(WatchedClock& clock, WindowUnderTest& t, std::string& move,
-                          std::size_t& linesBefore) {
+void CloseAtTheFirstPause(FakeClock& clock, WindowUnderTest& t, std::string& move, std::size_t& linesBefore) {
   clock.onNap = [&t, &move, &linesBefore, done = false]() mutable {
     if (done) return;
     done = true;
     move = MoveOf(t.st());
-    linesBefore = Lines(t.Record()).size();
+    linesBefore = RecordLines(t.Record()).size();
     RequestClose(t.w());
   };
 }
@@ -54,20 +52,18 @@ class ClosingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void closedInsideAuto() {
     WindowUnderTest t;
     Soon([&] { t.w().close(); });
     t.Press("comAuto");
     // The first pass (White's move and Black's answer) ran, then the close.
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
     QVERIFY(!t.st().GameOver);
     CheckGameIsDone(t);
   }
 
   void closedDuringTheHopsOfAChain() {
-    WatchedClock clock;
+    FakeClock clock;
     WindowUnderTest t(&clock);
     std::string move;
     std::size_t linesBefore = 0;
@@ -76,7 +72,7 @@ class ClosingTest : public QObject {
     QVERIFY(!move.empty());
     // The chain under way went to its end, was recorded, and nothing followed
     // but the answer that belongs to the same pass.
-    const std::vector<std::string> lines = Lines(t.Record());
+    const std::vector<std::string> lines = RecordLines(t.Record());
     QVERIFY(lines.size() > linesBefore);
     QVERIFY2(lines[linesBefore].ends_with(move), lines[linesBefore].c_str());
     QVERIFY(lines.size() <= linesBefore + 2);
@@ -118,7 +114,7 @@ class ClosingTest : public QObject {
   }
   void theEventLoopEndsWithZero() {
     QFETCH(QString, when);
-    WatchedClock clock;
+    FakeClock clock;
     WindowUnderTest t(&clock);
     MessageBoxAnswerer boxes;
     std::string move;

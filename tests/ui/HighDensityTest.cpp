@@ -264,7 +264,7 @@ class HighDensityTest : public QObject {
       QCOMPARE(Plain(drawn), File(file));
     }
     WindowUnderTest t;
-    QVERIFY(t.w().windowIcon().availableSizes().contains(QSize(256, 256)));
+    QTRY_VERIFY(t.w().windowIcon().availableSizes().contains(QSize(256, 256)));
   }
 
   // Moved to a screen with another ratio, the window makes its pictures

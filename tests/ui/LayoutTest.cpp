@@ -85,8 +85,6 @@ class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void controlsStandWhereTheTablesPutThem_data() {
     QTest::addColumn<int>("row");
     for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) QTest::newRow(kRows[i].name) << i;
@@ -142,10 +140,12 @@ class LayoutTest : public QObject {
     QCOMPARE(record->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(record->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(record->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(record->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(record->font().pixelSize(), 12);  // 9 pt at 96 dpi
     QCOMPARE(QFontInfo(record->font()).family(), QStringLiteral("Liberation Mono"));
     QVERIFY(QFontInfo(record->font()).fixedPitch());
+    // The texts are ASCII: no fallback fonts are looked for.
+    for (QWidget* w : {static_cast<QWidget*>(record), static_cast<QWidget*>(&t.w())})
+      QVERIFY(w->font().styleStrategy() & QFont::NoFontMerging);
 
     for (int n = 0; n < kImageCount; ++n) {
       QLabel* img = t.Image(n);
@@ -161,6 +161,17 @@ class LayoutTest : public QObject {
     QCOMPARE(t.Find<QLabel>(QStringLiteral("imgBrd"))->pixmap().deviceIndependentSize(), QSizeF(320, 320));
   }
 
+  // ctest runs this again with a font configuration that maps "Courier New"
+  // to another family (user-fonts.conf): the record follows it.
+  void theRecordFollowsTheUsersFontConfiguration() {
+    const QString expected = qEnvironmentVariable("KELVORA_TEST_RECORD_FAMILY");
+    if (expected.isEmpty()) QSKIP("the machine's own font configuration (ctest runs this with another)");
+    WindowUnderTest t;
+    const QFontInfo shown(t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->font());
+    QCOMPARE(shown.family(), expected);
+    QCOMPARE(QFontInfo(t.w().font()).family(), QStringLiteral("Liberation Sans"));
+  }
+
   void theWindowItself() {
     WindowUnderTest t;
     frmMain& w = t.w();
@@ -173,7 +184,7 @@ class LayoutTest : public QObject {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w.windowIcon().isNull());
+    QTRY_VERIFY(!w.windowIcon().isNull());  // once the window has been painted
   }
 
   void twipsToPixels() {

@@ -12,7 +12,6 @@
 #include "WindowHarness.h"
 #include "game/Texts.h"
 #include "ui/BoardCells.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -91,8 +90,6 @@ class ModalBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   // A screen reader presses h8 with the computer playing Black: one message.
   // Whatever is done while it is open changes nothing and opens no other box.
   void aMessageHoldsOffEveryInput() {
@@ -117,7 +114,7 @@ class ModalBoxTest : public QObject {
 
     // Afterwards the window takes input as before.
     Press(CellActions(t, "c4"));
-    QTRY_COMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QTRY_COMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
   // The restart question holds off "Auto" pressed through assistive
@@ -125,7 +122,7 @@ class ModalBoxTest : public QObject {
   void theRestartQuestionHoldsOffAuto() {
     WindowUnderTest t;
     t.Move("c3", "c4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{2});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
     MessageBoxAnswerer answerer;
     Snapshot atOpen, atYes;
     TryEverythingThenAnswer(answerer, t, QAccessibleActionInterface::pressAction(), QMessageBox::Yes, atOpen,

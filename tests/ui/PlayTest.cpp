@@ -1,6 +1,8 @@
 // Whole moves and games through the window: a person's move and the
-// computer's answer, "Hint", "Auto" to the end of a game, events handled
-// inside "Auto", and every hop of a chain on screen before its pause.
+// computer's answer on screen, the buttons and the check box reaching the
+// game, "Auto" to the end of a game, and every hop of a chain on screen
+// before its pause. What happens inside "Auto" is the game's (HintAutoTest);
+// events inside it through the real event loop, the window storm's.
 
 #include <QScrollBar>
 #include <QtTest>
@@ -9,7 +11,6 @@
 #include "CompositorShot.h"
 #include "WindowHarness.h"
 #include "game/Position.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -19,7 +20,7 @@ namespace {
 void CheckFinishedRecord(WindowUnderTest& t) {
   const GameState& st = t.st();
   QVERIFY(st.GameOver);
-  const std::vector<std::string> lines = Lines(t.Record());
+  const std::vector<std::string> lines = RecordLines(t.Record());
   QCOMPARE(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves + 2);
   QCOMPARE(lines[lines.size() - 2], std::string(" -----------------"));
   QVERIFY2(std::regex_match(lines.back(), std::regex(" (Whites won by [1-9][0-9]*|Blacks won by [1-9][0-9]*|"
@@ -36,18 +37,12 @@ void CheckFinishedRecord(WindowUnderTest& t) {
   QVERIFY(!t.Image(kBlackSelectedImage)->isVisible());
 }
 
-// Runs `action` once, at the first chance the event loop gets, i.e. inside
-// the first pass of a running "Auto".
-void AtTheNextEvents(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
-
 }  // namespace
 
 class PlayTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void aPersonsMoveAndTheComputersAnswer() {
     WindowUnderTest t;
     t.Click("d2");
@@ -66,22 +61,11 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Click("c2");  // a pending selection is put down when the computer moves
     t.Press("comHint");
-    QCOMPARE(Lines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
     QCOMPARE(t.Beeps(), 0);
     QVERIFY(!t.st().PieceTaken);
     QVERIFY(t.ShowsNormal(7));
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
-  }
-
-  void hintOnBlacksTurnOnlyBeeps() {
-    WindowUnderTest t;
-    t.Opponent()->setChecked(false);
-    t.Move("d2", "d4");
-    const std::string record = t.Record();
-    t.Press("comHint");
-    QCOMPARE(t.Beeps(), 1);
-    QCOMPARE(t.Record(), record);
-    QVERIFY(!t.st().WhitesTurn);
   }
 
   // The check box is read whenever the game asks, however it was changed.
@@ -89,7 +73,7 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Opponent()->setChecked(false);
     t.Move("d2", "d4");
-    QCOMPARE(Lines(t.Record()).size(), std::size_t{1});
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{1});
     QTest::keyClick(t.Opponent(), Qt::Key_Space);  // ticked again from the keyboard
     QVERIFY(t.Opponent()->isChecked());
     MessageBoxAnswerer boxes;
@@ -98,59 +82,13 @@ class PlayTest : public QObject {
              std::vector<QString>{QStringLiteral("Only your computer can move black draughts !")});
   }
 
-  void autoPlaysAWholeGame_data() {
-    QTest::addColumn<bool>("opponent");
-    QTest::newRow("against the computer") << true;
-    QTest::newRow("both sides by hand") << false;
-  }
+  // A whole game in the window: the record ends in view with its result,
+  // and no piece is left selected.
   void autoPlaysAWholeGame() {
-    QFETCH(bool, opponent);
     WindowUnderTest t;
-    t.Opponent()->setChecked(opponent);
     t.Press("comAuto");
     CheckFinishedRecord(t);
     QCOMPARE(t.st().AutoDepth, 0);
-    // "Auto" once more after the end does nothing.
-    const std::string record = t.Record();
-    t.Press("comAuto");
-    QCOMPARE(t.Record(), record);
-  }
-
-  void restartInsideAuto_data() {
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("answered Yes") << true;
-    QTest::newRow("answered No") << false;
-  }
-  void restartInsideAuto() {
-    QFETCH(bool, yes);
-    WindowUnderTest t;
-    MessageBoxAnswerer boxes;
-    boxes.answers.push_back(yes ? QMessageBox::Yes : QMessageBox::No);
-    std::string recordAtQuestion;
-    boxes.onOpen = [&](QMessageBox&) {
-      recordAtQuestion = t.Record();
-      return false;
-    };
-    AtTheNextEvents([&] { t.Press("comNewGame"); });
-    t.Press("comAuto");
-    QCOMPARE(boxes.Texts(),
-             std::vector<QString>{QStringLiteral("Are you sure you want to begin a new game ?")});
-    // The question came after the first pass: White's move and Black's answer.
-    QCOMPARE(Lines(recordAtQuestion).size(), std::size_t{2});
-    CheckFinishedRecord(t);  // the loop played on to an end
-    if (!yes) QVERIFY(t.Record().starts_with(recordAtQuestion));
-  }
-
-  void aSecondAutoInsideARunningOne() {
-    WindowUnderTest t;
-    int nestedDepth = -1;
-    AtTheNextEvents([&] {
-      t.Press("comAuto");  // returns at once: the running loop plays on
-      nestedDepth = t.st().AutoDepth;
-    });
-    t.Press("comAuto");
-    QCOMPARE(nestedDepth, 1);
-    CheckFinishedRecord(t);
   }
 
   // What the screen shows at every pause of a chain is the window as it
@@ -158,7 +96,7 @@ class PlayTest : public QObject {
   // compositor alone knows what is shown; its screenshots are taken while the
   // game waits, so they show only what reached it without the event loop.
   void everyHopIsOnScreenBeforeItsPause() {
-    WatchedClock clock;
+    FakeClock clock;
     WindowUnderTest t(&clock);
     const GameState& st = t.st();
     const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
@@ -222,7 +160,7 @@ class PlayTest : public QObject {
     clock.onNap = nullptr;
     QVERIFY(st.GameOver);
     QVERIFY2(longestChain >= 2, "no chain of two hops or more came up");
-    QVERIFY(clock.TotalNapped() >= 0.25 * hops - 1e-6);
+    QVERIFY(clock.TotalNapped() >= double{kHopPause} * hops - 1e-6);
     if (wayland)
       qInfo("%d hops, each in the compositor's output by its shot number %d at the latest", hops, mostShots);
   }

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "WindowHarness.h"
-#include "ui/Fonts.h"
 #include "ui/RecordText.h"
 
 using namespace kelvora;
@@ -18,8 +17,6 @@ class RecordBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void displayedText_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("shown");
@@ -100,6 +97,38 @@ class RecordBoxTest : public QObject {
     t.w().SetRecordText("");
     QCOMPARE(box->toPlainText(), QString());
     QCOMPARE(t.Record(), std::string());
+  }
+
+  // Appending piece by piece shows what setting the whole text at once shows,
+  // with the caret at the same place; the box keeps its first block.
+  void appendingShowsWhatSettingShows_data() {
+    QTest::addColumn<QStringList>("pieces");
+    QTest::newRow("move lines and the result") << QStringList{" Whites 1: d2-d4\r\n", " Blacks 1: e7-e5\r\n",
+                                                              " -----------------\r\n Draw game at 1!"};
+    QTest::newRow("a CR LF split across the join") << QStringList{" a\r", "\n b\r\n", " c"};
+    QTest::newRow("onto an empty box") << QStringList{"", " a\r\n"};
+  }
+  void appendingShowsWhatSettingShows() {
+    QFETCH(QStringList, pieces);
+    WindowUnderTest appended, set;
+    auto* box = appended.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    auto* reference = set.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    std::string record;
+    for (const QString& piece : pieces) {
+      const bool first = record.empty();
+      record += piece.toStdString();
+      appended.w().AppendRecord(piece.toStdString());
+      set.w().SetRecordText(record);
+      if (first) box->document()->firstBlock().setUserState(7);
+      QCOMPARE(appended.Record(), record);
+      QCOMPARE(box->toPlainText(), reference->toPlainText());
+      for (const std::size_t at : {record.size(), record.size() / 2, std::size_t{0}}) {
+        appended.w().SetRecordCaret(at);
+        set.w().SetRecordCaret(at);
+        QCOMPARE(box->textCursor().position(), reference->textCursor().position());
+      }
+    }
+    if (!record.starts_with(" a\r")) QCOMPARE(box->document()->firstBlock().userState(), 7);
   }
 
   void longTextWrapsAtTheBoxWidth() {

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "WindowHarness.h"
-#include "ui/Fonts.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
@@ -17,8 +16,6 @@ class SessionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { fonts::InstallSubstitutes(); }
-
   void aShortSession() {
     {
       WindowUnderTest t;

@@ -21,11 +21,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Invariants.h"
+#include "checks/FakeClock.h"
+#include "checks/Invariants.h"
+#include "checks/Positions.h"
+#include "checks/RecordReader.h"
 #include "game/RandomSource.h"
 #include "game/Twips.h"
-#include "support/FakeClock.h"
-#include "support/Positions.h"
 #include "ui/frmMain.h"
 
 namespace kelvora::testing {
@@ -170,21 +171,6 @@ struct WindowUnderTest {
  private:
   qint64 whiteNormal_ = 0, blackNormal_ = 0;
 };
-
-// Record lines without their CR LF.
-inline std::vector<std::string> Lines(const std::string& record) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = record.find("\r\n", start);
-    if (end == std::string::npos) {
-      if (start < record.size()) lines.push_back(record.substr(start));
-      return lines;
-    }
-    lines.push_back(record.substr(start, end - start));
-    start = end + 2;
-  }
-}
 
 inline QString Joined(const std::vector<std::string>& lines) {
   QString all;

@@ -21,7 +21,6 @@
 #include "WindowHarness.h"
 #include "support/RecordReplay.h"
 #include "support/Storm.h"
-#include "ui/Fonts.h"
 #include "ui/RecordText.h"
 
 using namespace kelvora;
@@ -316,7 +315,6 @@ class WindowStormTest : public QObject {
 
  private slots:
   void initTestCase() {
-    fonts::InstallSubstitutes();
     // The offscreen platform says this of every message box.
     static const QtMessageHandler passOn = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {

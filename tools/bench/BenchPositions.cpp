@@ -1,6 +1,6 @@
 #include "tools/bench/BenchPositions.h"
 
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::bench {
 namespace {
@@ -15,12 +15,12 @@ int PiecesOutsideCorners(const Position& p) {
 }
 
 std::vector<BenchPosition> Build() {
-  sim::SimulatedGame game(1, 0, sim::PlayOptions{});
+  SimulatedGame game(1, 0, PlayOptions{});
   std::vector<BenchPosition> positions{{"start", StartPosition()}};
   BenchPosition mid{"mid-game", {}}, crowded{"crowded", {}};
   int moves = 0, most = -1;
   // Each move line is written once the Board has moved, marks cleared.
-  game.Window().afterMove = [&] {
+  game.Window().afterMoveLine = [&] {
     ++moves;
     const Position& board = game.State().Board;
     if (moves == kMidGameMove) mid.board = board;

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "checks/FakeClock.h"
+#include "checks/FakeWindow.h"
 #include "game/Game.h"
 #include "tools/bench/BenchPositions.h"
-#include "tools/sim/HeadlessWindow.h"
-#include "tools/sim/SimClock.h"
 
 namespace kelvora::bench {
 namespace {
@@ -14,8 +14,9 @@ namespace {
 template <bool (Game::*Choose)()>
 void Chooser(benchmark::State& state, const BenchPosition& position) {
   GameState st;
-  sim::HeadlessWindow window(true);
-  sim::SimClock clock(12 * 3600.0);
+  FakeWindow window;
+  window.keepsLog = false;
+  FakeClock clock;
   TwisterRandom random;
   Game game(st, window, clock, random);
   game.Form_Load();

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "checks/ReferenceReach.h"
 #include "game/Reachability.h"
-#include "tests/support/ReferenceReach.h"
 #include "tools/bench/BenchPositions.h"
 
 namespace kelvora::bench {
@@ -48,7 +48,7 @@ void PlainSearch(benchmark::State& state, const BenchPosition& position) {
   int marks = 0;
   for (auto _ : state) {
     for (auto [piece, index] : pieces) {
-      marks += testing::ReferenceReach(board, Position::FileOf(index), Position::RankOf(index)).count;
+      marks += ReferenceReach(board, Position::FileOf(index), Position::RankOf(index)).count;
     }
     benchmark::DoNotOptimize(marks);
   }

@@ -10,7 +10,7 @@
 //   bytes 6..  free placement: piece n goes to the (b % cells left)-th free
 //              cell; snake: pairs (piece, cell) that move a piece onto an
 //              empty cell, so that chains get cut and bent
-// Every check is against the plain search of tests/support/ReferenceReach.h;
+// Every check is against the plain search of checks/ReferenceReach.h;
 // a broken one aborts with the board drawn.
 
 #include <cstdint>
@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/LongChains.h"
-#include "support/ReferenceReach.h"
-#include "support/WiredGame.h"
+#include "checks/LongChains.h"
+#include "checks/ReferenceReach.h"
+#include "checks/WiredGame.h"
 
 namespace kelvora {
 namespace {
@@ -53,7 +53,7 @@ Position BoardFrom(const Input& in) {
   Position p;
   const std::uint8_t flags = in.at(1);
   if (flags & 1) {
-    p = testing::Snake((flags >> 2) % 16);
+    p = Snake((flags >> 2) % 16);
     for (std::size_t i = 6; i + 1 < in.size; i += 2) {
       const int piece = 1 + in.at(i) % kLastPiece;
       const int to = in.at(i + 1) % kCells;
@@ -85,20 +85,26 @@ int CellOf(const Position& p, int piece) {
   return -1;
 }
 
-bool Reachable(const testing::ReferenceTargets& t, int i) { return t.step[i] || t.jumps[i] > 0; }
+bool Reachable(const ReferenceTargets& t, int i) { return t.step[i] || t.jumps[i] > 0; }
+
+// Two cells along one of the plain search's directions.
+bool IsJump(int dx, int dy) {
+  for (std::size_t d = 0; d < std::size(kReferenceDx); ++d)
+    if (dx == 2 * kReferenceDx[d] && dy == 2 * kReferenceDy[d]) return true;
+  return false;
+}
 
 bool SideCanMove(const Position& board, bool white) {
   for (int m = white ? 1 : kFirstBlackPiece, last = m + kPiecesPerSide; m < last; ++m) {
     const int at = CellOf(board, m);
-    if (at >= 0 && testing::ReferenceReach(board, Position::FileOf(at), Position::RankOf(at)).count > 0)
-      return true;
+    if (at >= 0 && ReferenceReach(board, Position::FileOf(at), Position::RankOf(at)).count > 0) return true;
   }
   return false;
 }
 
 // The marks PointSteps must leave: the step mark on step cells, the mark of
 // the least jump level on chain cells, everything else as it was.
-Position ExpectedMarks(const Position& board, const testing::ReferenceTargets& t) {
+Position ExpectedMarks(const Position& board, const ReferenceTargets& t) {
   Position want = board;
   for (int i = 0; i < kCells; ++i) {
     if (t.step[i]) want.cells[i] = kStepMark;
@@ -107,7 +113,7 @@ Position ExpectedMarks(const Position& board, const testing::ReferenceTargets& t
   return want;
 }
 
-struct Rig : testing::WiredGame {
+struct Rig : WiredGame {
   // A clock that runs a whole hop's pause per reading: the animation costs no time here.
   Rig() { clock.readingStep = 0.3; }
 };
@@ -120,13 +126,12 @@ void CheckMarking(Rig& rig, const Position& board, int piece) {
   rig.game.PointSteps();
   REQUIRE(rig.st.CellX == 9 && rig.st.CellY == 9, "the scan position is not left at 9, 9");
   if (at < 0) {
-    REQUIRE(rig.st.Board == board && rig.st.MarkCount == 0, "a piece not on the Board got marks");
+    REQUIRE(rig.st.Board == board, "a piece not on the Board got marks");
     REQUIRE(rig.st.FromX == -7 && rig.st.FromY == -7, "a piece not on the Board changed FromX, FromY");
     return;
   }
-  const auto t = testing::ReferenceReach(board, Position::FileOf(at), Position::RankOf(at));
+  const auto t = ReferenceReach(board, Position::FileOf(at), Position::RankOf(at));
   REQUIRE(rig.st.Board == ExpectedMarks(board, t), "the marks differ from the plain search");
-  REQUIRE(rig.st.MarkCount == t.count, "MarkCount differs from the number of destinations");
   REQUIRE(rig.st.FromX == Position::FileOf(at) && rig.st.FromY == Position::RankOf(at), "FromX, FromY wrong");
 }
 
@@ -136,10 +141,10 @@ void CheckMoves(Rig& rig, const Position& board, int piece) {
   const int at = CellOf(board, piece);
   if (at < 0) return;
   const int fx = Position::FileOf(at), fy = Position::RankOf(at);
-  const auto t = testing::ReferenceReach(board, fx, fy);
+  const auto t = ReferenceReach(board, fx, fy);
   for (int to = 0; to < kCells; ++to) {
     rig.win.moves.clear();
-    rig.clock.naps.clear();
+    rig.clock.ForgetNaps();
     rig.st.Board = board;
     rig.st.PieceNo = piece;
     rig.st.ToX = Position::FileOf(to);
@@ -170,7 +175,7 @@ void CheckMoves(Rig& rig, const Position& board, int piece) {
               "an image position off the cells");
       if (t.step[to]) break;
       const int dx = hx - x, dy = hy - y;
-      REQUIRE((std::abs(dx) == 2 && dy == 0) || (dx == 0 && std::abs(dy) == 2), "a hop that is no jump");
+      REQUIRE(IsJump(dx, dy), "a hop that is no jump");
       REQUIRE(board(x + dx / 2, y + dy / 2) > 0 && board(hx, hy) == kEmpty,
               "a hop over nothing or onto a piece");
       x = hx;
@@ -191,7 +196,7 @@ void CheckPlayer(Rig& rig, const Position& board, bool white) {
   REQUIRE(chosen > 0 && IsWhitePiece(chosen) == white, "the computer player chose a piece of the other side");
   REQUIRE(OnBoard(rig.st.FromX, rig.st.FromY) && board(rig.st.FromX, rig.st.FromY) == chosen,
           "the chosen piece is not on FromX, FromY");
-  const auto t = testing::ReferenceReach(board, rig.st.FromX, rig.st.FromY);
+  const auto t = ReferenceReach(board, rig.st.FromX, rig.st.FromY);
   REQUIRE(OnBoard(rig.st.ToX, rig.st.ToY) && Reachable(t, Position::IndexOf(rig.st.ToX, rig.st.ToY)),
           "the chosen destination is not one of the piece's");
 }

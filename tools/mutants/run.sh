@@ -6,15 +6,20 @@
 #
 #   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
 #   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
-#   tools/mutants/run.sh --check          only check that every row still matches the code
+#   tools/mutants/run.sh --check          only list the rows that no longer match the code
 #   KELVORA_MUTANTS_DIR=/tmp/m tools/mutants/run.sh
+#
+# An audit, run by hand after changing a rule; not a gate: CI only prints what
+# --check lists. It exits 1 when a row is stale (so does a full run), 2 on any
+# other trouble.
 #
 # The table (tab-separated): file, text as it stands, text put instead, what
 # the change breaks. "\n" in a text stands for a line break; the text must
-# occur exactly once in its file, or nothing is run at all (the table has to
-# follow the code it changes). Lines starting with # are comments; those
-# right above a row (no blank line between) are its note, printed with it when
-# it survives: why the change is equivalent, or what alone catches it.
+# occur exactly once in its file, or nothing is run at all (a stale row would
+# be reported as caught or surviving without its change ever made). Lines
+# starting with # are comments; those right above a row (no blank line
+# between) are its note, printed with it when it survives: why the change is
+# equivalent, or what alone catches it.
 set -uo pipefail
 check_only=false
 [ "${1:-}" = --check ] && { check_only=true; shift; }
@@ -55,27 +60,44 @@ fields() {  # splits row $1 into file original replacement what; by hand, as rea
   unescape replacement "${f[2]:-}"
 }
 
-occursOnce() {  # the text $2 occurs exactly once in file $1
-  [ -f "$1" ] || return 1
+whyStale() {  # sets $why to what is wrong with text $2 in file $1; empty when it occurs exactly once
+  why=""
+  [ -f "$1" ] || { why="no such file"; return; }
+  [ -n "$2" ] || { why="the row has no text"; return; }
   local text rest
   text=$(cat "$1"; printf x)
   rest=${text#*"$2"}
-  [ "$rest" != "$text" ] && [[ $rest != *"$2"* ]]
+  if [ "$rest" = "$text" ]; then
+    why="the text is not in the file"
+  elif [[ $rest == *"$2"* ]]; then
+    why="the text occurs more than once"
+  fi
 }
 
 selected() { [ $# -eq 1 ] || [[ " ${*:2} " == *" $1 "* ]]; }
 
 # Every selected row must still match the code before anything is built.
-stale=0
+declare -a staleRows=()
 for ((row = 1; row < ${#rows[@]}; ++row)); do
   selected "$row" "$@" || continue
   fields "$row"
-  if [ -z "$original" ] || ! occursOnce "$root/$file" "$original"; then
-    echo "#$row $file: the text does not occur exactly once: ${rows[$row]}" >&2
-    stale=$((stale + 1))
-  fi
+  whyStale "$root/$file" "$original"
+  [ -z "$why" ] && continue
+  echo "#$row $file: $why: ${rows[$row]}" >&2
+  staleRows+=("$row")
 done
-[ "$stale" -eq 0 ] || { echo "$stale rows of $table no longer match the code; nothing was run" >&2; exit 2; }
+if [ ${#staleRows[@]} -gt 0 ]; then
+  $check_only || echo "Nothing was run." >&2
+  cat >&2 <<EOF
+${#staleRows[@]} rows of tools/mutants/mutants.tsv no longer match the code (the code they quote was edited).
+For each row listed: put the text as it now reads in the row's second column and
+the same change in its third ("\\n" stands for a line break; take in more of the
+line if the text now occurs twice), or delete the row if the code it changed is
+gone. Then check that each still breaks what its fourth column says:
+  tools/mutants/run.sh ${staleRows[*]}
+EOF
+  exit 1
+fi
 if $check_only; then
   echo "every row of $table matches the code"
   exit 0
@@ -84,7 +106,7 @@ fi
 mkdir -p "$work"
 rm -rf "$work/src"
 mkdir -p "$work/src"
-(cd "$root" && cp -r CMakeLists.txt cmake game tests tools "$work/src/")
+(cd "$root" && cp -r CMakeLists.txt cmake game checks tests tools "$work/src/")
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=OFF \
   -DKELVORA_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 2; }
 targets=(--target game_tests storm_tests play_signature_tests)

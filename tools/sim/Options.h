@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 
 namespace kelvora::sim {
 

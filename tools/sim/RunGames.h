@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 #include "tools/sim/Tally.h"
 
 namespace kelvora::sim {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/sim/GameSeeds.h"
-
 namespace kelvora::sim {
 namespace {
 
@@ -53,7 +51,7 @@ void Tally::Add(std::uint64_t index, const GameReport& report) {
   maxWhiteMoves = std::max(maxWhiteMoves, report.whiteMoves);
   maxBlackMoves = std::max(maxBlackMoves, report.blackMoves);
   longestSeries = std::max(longestSeries, report.longestSeries);
-  recordDigest += Mix(report.recordHash ^ Mix(index));
+  recordDigest += DigestShare(index, report.recordHash);
 }
 
 void Tally::Merge(const Tally& o) {

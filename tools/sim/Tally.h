@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/GameAudit.h"
+#include "checks/GameAudit.h"
 
 namespace kelvora::sim {
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <thread>
 
+#include "checks/SimulatedGame.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/RunGames.h"
-#include "tools/sim/SimulatedGame.h"
 #include "tools/sim/Tally.h"
 
 namespace {
 
+using namespace kelvora;
 using namespace kelvora::sim;
 
 const char* WinnerText(Winner w) {

@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/Position.h"
 #include "game/Twips.h"
-#include "ui/Fonts.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -32,7 +31,6 @@ double ProcessorSeconds() {
 int main(int argc, char* argv[]) {
   using namespace kelvora;
   QApplication app(argc, argv);
-  fonts::InstallSubstitutes();
   frmMain window;
   window.show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();  // exposed and painted once

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Invariants.h"
-#include "tools/sim/SimulatedGame.h"
+#include "checks/Invariants.h"
+#include "checks/SimulatedGame.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 namespace {
 
 TEST(InvariantCheck, SoundGamesPlayAsWithoutIt) {
@@ -26,10 +26,10 @@ TEST(InvariantCheck, SoundGamesPlayAsWithoutIt) {
 
 TEST(InvariantCheck, ABrokenOneMakesTheGameInconsistent) {
   SimulatedGame game(7, 0, {.checkInvariants = true});
-  HeadlessWindow& window = game.Window();
-  const auto check = window.betweenEvents;
+  FakeWindow& window = game.Window();
+  const auto check = window.onDoEvents;
   int passes = 0;
-  window.betweenEvents = [&] {
+  window.onDoEvents = [&] {
     if (++passes == 5) window.SetCaption(ProgressLabel::White, "White: 0%      ( 0 moves )");
     check();
   };
@@ -40,4 +40,4 @@ TEST(InvariantCheck, ABrokenOneMakesTheGameInconsistent) {
 }
 
 }  // namespace
-}  // namespace kelvora::sim
+}  // namespace kelvora

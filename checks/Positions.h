@@ -7,14 +7,15 @@
 #include <string_view>
 #include <utility>
 
+#include "checks/RecordReader.h"
 #include "game/Position.h"
 
-namespace kelvora::testing {
+namespace kelvora {
 
 inline std::pair<int, int> CellAt(std::string_view name) {
-  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
-    throw std::invalid_argument("bad cell name");
-  return {name[0] - 'a' + 1, name[1] - '0'};
+  const auto cell = ParseCellName(name);
+  if (!cell) throw std::invalid_argument("bad cell name");
+  return {cell->x, cell->y};
 }
 
 inline Cell& At(Position& p, std::string_view name) {
@@ -33,9 +34,6 @@ inline Position With(std::initializer_list<std::pair<std::string_view, int>> pie
   return p;
 }
 
-}  // namespace kelvora::testing
-
-namespace kelvora {
 // Failing comparisons print the board as a diagram, rank 8 on top.
 inline void PrintTo(const Position& p, std::ostream* os) {
   *os << "\n";

@@ -3,11 +3,17 @@
 // the least number of jumps to every cell a chain reaches, and the step cells.
 
 #include <array>
+#include <iterator>
 #include <queue>
 
 #include "game/Position.h"
 
-namespace kelvora::testing {
+namespace kelvora {
+
+// Its own list of directions, written out: up, left, down, right. A test
+// holds the game's table to it, so that a new direction is added in both.
+inline constexpr int kReferenceDx[] = {0, -1, 0, 1};
+inline constexpr int kReferenceDy[] = {1, 0, -1, 0};
 
 struct ReferenceTargets {
   std::array<int, kCells> jumps{};  // least jumps, 0 = not reached by a chain
@@ -17,10 +23,12 @@ struct ReferenceTargets {
 
 inline ReferenceTargets ReferenceReach(const Position& board, int x0, int y0) {
   ReferenceTargets t;
-  static constexpr int dx[] = {0, -1, 0, 1}, dy[] = {1, 0, -1, 0};
+  const auto& dx = kReferenceDx;
+  const auto& dy = kReferenceDy;
+  constexpr int kWays = static_cast<int>(std::size(kReferenceDx));
   auto at = [&](int x, int y) { return board.cells[(y - 1) * 8 + (x - 1)]; };
   auto inside = [](int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; };
-  for (int d = 0; d < 4; ++d) {
+  for (int d = 0; d < kWays; ++d) {
     const int x = x0 + dx[d], y = y0 + dy[d];
     if (inside(x, y) && at(x, y) == 0) t.step[(y - 1) * 8 + x - 1] = true;
   }
@@ -32,7 +40,7 @@ inline ReferenceTargets ReferenceReach(const Position& board, int x0, int y0) {
   while (!q.empty()) {
     auto [x, y] = q.front();
     q.pop();
-    for (int d = 0; d < 4; ++d) {
+    for (int d = 0; d < kWays; ++d) {
       const int mx = x + dx[d], my = y + dy[d], lx = x + 2 * dx[d], ly = y + 2 * dy[d];
       if (!inside(lx, ly) || at(mx, my) <= 0 || at(lx, ly) != 0) continue;
       const int li = (ly - 1) * 8 + lx - 1;
@@ -48,4 +56,4 @@ inline ReferenceTargets ReferenceReach(const Position& board, int x0, int y0) {
   return t;
 }
 
-}  // namespace kelvora::testing
+}  // namespace kelvora

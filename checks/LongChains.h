@@ -4,9 +4,9 @@
 // jump lattice of the piece on a1, every hop over a piece laid between two
 // consecutive landings, and nothing that would shorten the way.
 
-#include "support/Positions.h"
+#include "checks/Positions.h"
 
-namespace kelvora::testing {
+namespace kelvora {
 
 // The landings of the snake, in order from a1.
 inline constexpr const char* kSnakeLandings[16] = {"a1", "c1", "e1", "g1", "g3", "e3", "c3", "a3",
@@ -26,4 +26,4 @@ inline Position Snake(int hops) {
   return p;
 }
 
-}  // namespace kelvora::testing
+}  // namespace kelvora

@@ -14,13 +14,13 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/FakeClock.h"
+#include "checks/FakeWindow.h"
+#include "checks/GameAudit.h"
+#include "checks/GameSeeds.h"
 #include "game/Game.h"
-#include "tools/sim/GameAudit.h"
-#include "tools/sim/GameSeeds.h"
-#include "tools/sim/HeadlessWindow.h"
-#include "tools/sim/SimClock.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 
 inline constexpr int kDefaultMoveLimit = 20'000;
 
@@ -40,8 +40,8 @@ class SimulatedGame {
   GameReport Play();
 
   const GameState& State() const { return state_; }
-  HeadlessWindow& Window() { return window_; }
-  const std::string& Record() const { return window_.Record(); }
+  FakeWindow& Window() { return window_; }
+  const std::string& Record() const { return window_.record; }
 
  private:
   void CountMove();
@@ -50,8 +50,8 @@ class SimulatedGame {
 
   PlayOptions options_;
   GameState state_;
-  HeadlessWindow window_;
-  SimClock clock_;
+  FakeWindow window_;
+  FakeClock clock_;
   GameRandom random_;
   Game game_;
   int moves_ = 0;
@@ -59,4 +59,4 @@ class SimulatedGame {
   std::string brokenInvariant_;  // the first one, with the move it came after
 };
 
-}  // namespace kelvora::sim
+}  // namespace kelvora

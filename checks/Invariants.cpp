@@ -1,16 +1,14 @@
-#include "game/Invariants.h"
+#include "checks/Invariants.h"
 
 #include <string_view>
 
+#include "checks/RecordReader.h"
 #include "game/Progress.h"
 #include "game/Reachability.h"
 #include "game/RepetitionLog.h"
 
 namespace kelvora {
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kSeparator = " -----------------";
 
 class Reports {
  public:
@@ -29,70 +27,33 @@ std::string ExpectedResultLine(int whitesMoves, long blacksMoves) {
   return " Draw game at " + std::to_string(blacksMoves) + "!";
 }
 
-struct MoveLineParts {
-  bool white = false;
-  long number = 0;
-};
-
-bool ParseCell(std::string_view s, int& x, int& y) {
-  if (s.size() != 2 || s[0] < 'a' || s[0] > 'h' || s[1] < '1' || s[1] > '8') return false;
-  x = s[0] - 'a' + 1;
-  y = s[1] - '0';
-  return true;
-}
-
-// " Whites 12: c3-c4": side, number without blank or leading zero, two cells.
-bool ParseMoveLine(std::string_view line, MoveLineParts& parts) {
-  if (line.starts_with(" Whites "))
-    parts.white = true;
-  else if (line.starts_with(" Blacks "))
-    parts.white = false;
-  else
-    return false;
-  line.remove_prefix(8);
-  std::size_t digits = 0;
-  while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-  if (digits == 0 || digits > 9 || line[0] == '0') return false;
-  parts.number = 0;
-  for (std::size_t i = 0; i < digits; ++i) parts.number = parts.number * 10 + (line[i] - '0');
-  line.remove_prefix(digits);
-  if (line.size() != 7 || !line.starts_with(": ") || line[4] != '-') return false;
-  int fx, fy, tx, ty;
-  if (!ParseCell(line.substr(2, 2), fx, fy) || !ParseCell(line.substr(5, 2), tx, ty)) return false;
-  return fx != tx || fy != ty;
-}
-
 void CheckRecord(const GameState& st, const std::string& record, Reports& reports) {
-  std::string_view rest = record;
+  RecordLineReader reader(record);
   long whiteLines = 0, blackLines = 0;
   int lineNo = 0;
   bool separator = false;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find(kLineEnd);
-    if (end == std::string_view::npos) break;  // the last line has no line end
-    const std::string_view line = rest.substr(0, end);
+  while (const auto line = reader.Next()) {
     ++lineNo;
-    if (line == kSeparator) {
-      rest.remove_prefix(end + kLineEnd.size());
+    if (*line == kRecordSeparator) {
       separator = true;
       break;
     }
-    MoveLineParts parts;
-    if (!ParseMoveLine(line, parts)) {
+    const auto move = ParseMoveLine(*line);
+    if (!move) {
       reports.Add(rule::kRecord,
-                  "line " + std::to_string(lineNo) + " is no move line: \"" + std::string(line) + "\"");
+                  "line " + std::to_string(lineNo) + " is no move line: \"" + std::string(*line) + "\"");
       return;
     }
-    long& count = parts.white ? whiteLines : blackLines;
-    if (parts.number != count + 1) {
+    long& count = move->white ? whiteLines : blackLines;
+    if (move->number != count + 1) {
       reports.Add(rule::kRecord, "line " + std::to_string(lineNo) + " is numbered " +
-                                     std::to_string(parts.number) + ", expected " +
+                                     std::to_string(move->number) + ", expected " +
                                      std::to_string(count + 1));
       return;
     }
     ++count;
-    rest.remove_prefix(end + kLineEnd.size());
   }
+  const std::string_view rest = reader.Rest();
   if (whiteLines != st.WhitesMoves)
     reports.Add(rule::kRecord, std::to_string(whiteLines) +
                                    " White lines for WhitesMoves = " + std::to_string(st.WhitesMoves));

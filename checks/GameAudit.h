@@ -14,16 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "checks/RecordReader.h"
 #include "game/GameState.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 
 enum class Ending { Finished, Repetition, NoMove, MoveLimit, Stalled, Inconsistent };
 inline constexpr int kEndings = 6;
 // "finished", "repetition", "no-move", "move-limit", "stalled", "inconsistent".
 const char* EndingName(Ending ending);
-
-enum class Winner { None, White, Black, Draw };
 
 struct GameReport {
   Ending ending = Ending::Inconsistent;
@@ -35,9 +34,12 @@ struct GameReport {
 };
 
 std::uint64_t RecordHash(std::string_view record);
+// Game `gameIndex`'s share of a run's digest, the sum over its games: equal
+// digests mean (all but certainly) every game played exactly the same.
+std::uint64_t DigestShare(std::uint64_t gameIndex, std::uint64_t recordHash);
 
 // `moveLimitHit`: the simulator closed the window because the game ran past
 // its bound of moves.
 GameReport AuditGame(const GameState& st, const std::string& record, bool moveLimitHit);
 
-}  // namespace kelvora::sim
+}  // namespace kelvora

@@ -6,7 +6,7 @@
 
 #include "game/RandomSource.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 
 // SplitMix64's finaliser: neighbouring inputs give unrelated outputs.
 constexpr std::uint64_t Mix(std::uint64_t z) {
@@ -39,4 +39,4 @@ class GameRandom final : public RandomSource {
   TwisterRandom twister_;
 };
 
-}  // namespace kelvora::sim
+}  // namespace kelvora

@@ -1,6 +1,6 @@
-#include "tools/sim/SimulatedGame.h"
+#include "checks/SimulatedGame.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 namespace {
 
 // Moves a game may still make after its window has closed before it is
@@ -17,18 +17,19 @@ constexpr std::uint64_t kNapsPerMove = 100'000;
 
 SimulatedGame::SimulatedGame(std::uint64_t runSeed, std::uint64_t gameIndex, const PlayOptions& options)
     : options_(options),
-      window_(options.opponent),
       clock_(StartTimeOfDay(GameSeed(runSeed, gameIndex))),
       random_(GameSeed(runSeed, gameIndex)),
       game_(state_, window_, clock_, random_) {
-  window_.afterMove = [this] { CountMove(); };
+  window_.keepsLog = false;
+  window_.opponentTicked = options.opponent;
+  window_.afterMoveLine = [this] { CountMove(); };
   clock_.AllowNaps(kNapsPerMove);
   if (options_.checkInvariants) {
     // Between them these see the game after every move: turn control reads the
     // check box once it has booked a move and Black is to move, and "Auto" lets
     // events run after each pass. The end of the game is checked in Play().
-    window_.turnPassed = [this] { CheckInvariants(); };
-    window_.betweenEvents = [this] { CheckInvariants(); };
+    window_.onOpponentRead = [this] { CheckInvariants(); };
+    window_.onDoEvents = [this] { CheckInvariants(); };
   }
 }
 
@@ -45,7 +46,7 @@ void SimulatedGame::CountMove() {
   clock_.AllowNaps(kNapsPerMove);
   if (moves_ == options_.moveLimit + 1) {
     moveLimitHit_ = true;
-    window_.UntickOpponent();
+    window_.opponentTicked = false;
     game_.WindowClosing();
   } else if (moves_ > options_.moveLimit + kGraceMoves) {
     throw RunawayGame{};
@@ -71,7 +72,7 @@ GameReport SimulatedGame::Play() {
     return Abandoned(Ending::Stalled, "waited without end between two moves");
   }
   if (options_.checkInvariants) CheckInvariants();
-  GameReport report = AuditGame(state_, window_.Record(), moveLimitHit_);
+  GameReport report = AuditGame(state_, window_.record, moveLimitHit_);
   if (!brokenInvariant_.empty()) {
     report.ending = Ending::Inconsistent;
     report.winner = Winner::None;
@@ -80,4 +81,4 @@ GameReport SimulatedGame::Play() {
   return report;
 }
 
-}  // namespace kelvora::sim
+}  // namespace kelvora

@@ -6,7 +6,7 @@
 
 #include "game/RandomSource.h"
 
-namespace kelvora::testing {
+namespace kelvora {
 
 class ScriptedRandom : public RandomSource {
  public:
@@ -25,4 +25,4 @@ class ScriptedRandom : public RandomSource {
   }
 };
 
-}  // namespace kelvora::testing
+}  // namespace kelvora

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "tools/sim/GameAudit.h"
-#include "tools/sim/SimulatedGame.h"
+#include "checks/GameAudit.h"
+#include "checks/SimulatedGame.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 namespace {
 
 struct Played {
@@ -163,4 +163,4 @@ TEST(GameAudit, MoveLimitEndsEveryLoop) {
 }
 
 }  // namespace
-}  // namespace kelvora::sim
+}  // namespace kelvora

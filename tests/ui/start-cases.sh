@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The program's start against every kind of display it may meet. Each case
+# runs the game and a plain Qt program (the reference) in the same
+# environment, and checks the game's exit status, its own line, and that it
+# printed every message of Qt's, in Qt's order: all of them, except that where
+# the game says no display could be opened, that line stands in place of Qt's
+# reports of the platforms it could not open and of Qt's fatal text.
+#   start-cases.sh path/to/kelvora path/to/plain-start path/to/fake-display
+# Needs Xvfb and Qt's Wayland platform (qt6-wayland). KELVORA_TEST_X_DISPLAY
+# names the display number the X server takes (default: the first free one).
+set -u
+kelvora=$1
+reference=$2
+fake_display=$3
+ulimit -c 0  # the aborting cases leave no core files
+
+work=$(mktemp -d /tmp/kelvora-start-cases.XXXXXX)  # mode 0700: also the Wayland runtime folder
+helpers=()
+cleanup() {
+  [ ${#helpers[@]} -eq 0 ] || kill "${helpers[@]}" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Sockets where a program looks for a compositor, with none behind them.
+for mode in close garbage silent; do
+  "$fake_display" "$work/$mode" "$mode" &
+  helpers+=($!)
+done
+"$fake_display" "$work/stale" stale || exit 1
+echo "not a socket" >"$work/file"
+long_name=$(printf 'x%.0s' $(seq 120))  # longer than a socket path may be
+
+command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian: xvfb)"; exit 1; }
+Xvfb ${KELVORA_TEST_X_DISPLAY:-} -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/x-display" \
+  >"$work/xvfb.log" 2>&1 &
+helpers+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/x-display" ] && [ -S "$work/close" ] && [ -S "$work/garbage" ] && [ -S "$work/silent" ] && break
+  sleep 0.1
+done
+[ -s "$work/x-display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+x_display=:$(head -1 "$work/x-display")
+
+# name | exit status | the game's line: none, no-display or no-answer | environment
+# The environment starts with no display, no platform and no debugging set,
+# XDG_RUNTIME_DIR at the folder of the sockets above; -NAME unsets NAME.
+cases="
+no display                                   | 1   | no-display | 
+WAYLAND_DISPLAY names no socket              | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
+WAYLAND_DISPLAY names a stale socket         | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=stale
+WAYLAND_DISPLAY names a plain file           | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=file
+WAYLAND_DISPLAY is too long for a socket     | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$long_name
+WAYLAND_DISPLAY: a socket that closes        | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=close
+WAYLAND_DISPLAY: a socket that closes, in a Wayland session | 1 | no-display | XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=close
+WAYLAND_DISPLAY: a socket that sends garbage | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=garbage
+WAYLAND_DISPLAY: a socket that never answers | 1   | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent
+the same, with the plugin diagnostics        | 1   | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent QT_DEBUG_PLUGINS=1
+QT_QPA_PLATFORM names no platform            | 1   | no-display | QT_QPA_PLATFORM=nonsense
+QT_QPA_PLATFORM is empty                     | 1   | no-display | QT_QPA_PLATFORM=
+wayland;xcb without an X server              | 1   | no-display | QT_QPA_PLATFORM=wayland;xcb
+wayland;xcb with an X server                 | 0   | none       | QT_QPA_PLATFORM=wayland;xcb DISPLAY=$x_display
+X server                                     | 0   | none       | DISPLAY=$x_display
+QT_DEBUG_PLUGINS=1, no display               | 1   | no-display | QT_DEBUG_PLUGINS=1
+QT_LOGGING_RULES *.debug=true, no display    | 1   | no-display | QT_LOGGING_RULES=*.debug=true
+QT_FATAL_WARNINGS=1, no display              | 134 | none       | QT_FATAL_WARNINGS=1
+QT_FATAL_CRITICALS=1, no Wayland socket      | 134 | none       | QT_FATAL_CRITICALS=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
+offscreen without XDG_RUNTIME_DIR            | 0   | none       | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR
+offscreen without XDG_RUNTIME_DIR, fatal warnings | 134 | none  | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1
+"
+
+# Runs one program of case $1 with its environment $2.., output and status to $work/$1.<program>.
+run_case() {
+  local number=$1 program=$2 label=$3 seconds=$4
+  shift 4
+  local unset=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_DEBUG_PLUGINS
+               -u QT_LOGGING_RULES -u QT_FATAL_WARNINGS -u QT_FATAL_CRITICALS -u QT_MESSAGE_PATTERN)
+  local set=(KELVORA_QUIT_AFTER_FIRST_PAINT=1) runtime=XDG_RUNTIME_DIR=$work word
+  for word in "$@"; do
+    case $word in
+      -XDG_RUNTIME_DIR) unset+=(-u XDG_RUNTIME_DIR); runtime= ;;
+      -*) unset+=(-u "${word#-}") ;;
+      *) set+=("$word") ;;
+    esac
+  done
+  [ -z "$runtime" ] || set=("$runtime" "${set[@]}")
+  timeout "$seconds" env "${unset[@]}" "${set[@]}" "$program" </dev/null >"$work/$number.$label" 2>&1
+  echo $? >"$work/$number.$label.status"
+}
+
+# All at once. The reference waits for ever where nothing answers; the game must not.
+number=0
+runs=()
+while IFS='|' read -r name status line environment; do
+  [ -n "${name// /}" ] || continue
+  number=$((number + 1))
+  read -ra words <<<"$environment"
+  # The shell's own "Aborted" notes go nowhere; the programs' output has its files.
+  run_case "$number" "$kelvora" game 60 "${words[@]}" 2>/dev/null &
+  runs+=($!)
+  run_case "$number" "$reference" qt 20 "${words[@]}" 2>/dev/null &
+  runs+=($!)
+done <<<"$cases"
+wait "${runs[@]}"
+
+# Qt's reports of a platform it could not open, and its fatal text (two lines,
+# each followed by an empty one).
+platform_reports='^(qt\.qpa\.xcb: could not connect to display|qt\.qpa\.plugin: Could not (load|find) the Qt platform plugin|Failed to create wl_display)'
+fatal_text='^(This application failed to start because no Qt platform plugin|Available platform plugins are: )'
+# Printed or not as Qt's threads race: the main thread may get this far before the Wayland thread ends the program.
+racing='^qt\.qpa\.wayland: Creating a fake screen'
+# Qt looks for plugins beside the program too.
+kelvora_dir=$(dirname "$kelvora")
+reference_dir=$(dirname "$reference")
+no_display='^kelvora: no display could be opened; set DISPLAY \(X11\) or WAYLAND_DISPLAY \(Wayland\) to a running display, or QT_QPA_PLATFORM to a platform that works here'
+no_answer='^kelvora: no display could be opened \(no answer within [0-9]+ s\); set DISPLAY \(X11\) or WAYLAND_DISPLAY'
+
+failures=0
+number=0
+while IFS='|' read -r name status line environment; do
+  [ -n "${name// /}" ] || continue
+  number=$((number + 1))
+  name=$(echo "$name" | sed 's/ *$//')
+  status=${status// /}
+  line=${line// /}
+  out=$work/$number.game
+  got_status=$(cat "$out.status")
+  problems=()
+  [ "$got_status" = "$status" ] || problems+=("exit status $got_status, not $status")
+  own=$(grep -c '^kelvora: ' "$out")
+  last=$(tail -n 1 "$out")
+  case $line in
+    none) [ "$own" -eq 0 ] || problems+=("a line of its own where Qt's say it all") ;;
+    no-display)
+      { [ "$own" -eq 1 ] && echo "$last" | grep -Eq "$no_display"; } || problems+=("not ending with the no-display line")
+      # Without Qt's Wayland platform the Wayland cases would test nothing.
+      if echo "$last" | grep -q '(available: ' && ! echo "$last" | grep -q '(available: .*wayland'; then
+        problems+=("Qt's Wayland platform is missing (Debian: qt6-wayland)")
+      fi ;;
+    no-answer)
+      { [ "$own" -eq 1 ] && echo "$last" | grep -Eq "$no_answer"; } || problems+=("not ending with the no-answer line") ;;
+  esac
+  [ "$status" != 0 ] || grep -Eq '^first-paint-epoch-us [0-9]+' "$out" || problems+=("no window painted")
+  # The game's messages from Qt against the reference's.
+  grep -Ev "^kelvora: |^first-paint-epoch-us |$racing" "$out" | sed "s|$kelvora_dir/|PROGRAM-DIR/|g" >"$out.qt-part"
+  if [ "$line" = no-display ]; then
+    grep -Ev "$platform_reports|$racing" "$work/$number.qt" |
+      awk -v fatal="$fatal_text" '$0 ~ fatal { skip = 1; next } skip && $0 == "" { skip = 0; next } { skip = 0; print }'
+  else
+    grep -Ev "$racing" "$work/$number.qt"
+  fi | sed "s|$reference_dir/|PROGRAM-DIR/|g" >"$out.expected"
+  diff -u "$out.expected" "$out.qt-part" >"$out.diff" || problems+=("Qt's messages differ from a plain Qt program's")
+  if [ ${#problems[@]} -eq 0 ]; then
+    printf 'ok    %-58s %3s  %s lines\n' "$name" "$got_status" "$(wc -l <"$out")"
+  else
+    failures=$((failures + 1))
+    printf 'FAIL  %-58s %s\n' "$name" "$(IFS=';'; echo "${problems[*]}")"
+    sed 's/^/      /' "$out" | head -40
+    [ -s "$out.diff" ] && sed 's/^/      diff: /' "$out.diff" | head -40
+  fi
+done <<<"$cases"
+[ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
