@@ -47,14 +47,37 @@ class Desktop:
         os.environ["QT_QPA_PLATFORM"] = "xcb"
 
     def start(self):
-        self.spawn(["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        screen = ["-screen", "0", "1024x768x24", "-nolisten", "tcp"]
+        if self.display == "auto":
+            # Xvfb takes the first free number and says which: no clash with
+            # another X server, nor with one of an earlier run still going away.
+            read_end, write_end = os.pipe()
+            self.spawn(["Xvfb", "-displayfd", str(write_end)] + screen, pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as told:
+                number = told.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+            self.display = ":" + number
+            os.environ["DISPLAY"] = self.display
+        else:
+            self.spawn(["Xvfb", self.display] + screen)
         wait_for("the X server", lambda: subprocess.run(
             ["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0, 10)
-        self.spawn(["openbox"])
         # The window manager must own the screen before the game maps its window.
         # (xdotool can read the number of desktops only from a window manager.)
-        wait_for("openbox", lambda: subprocess.run(
-            ["xdotool", "get_num_desktops"], capture_output=True).returncode == 0, 10)
+        # On a loaded single core openbox now and then exits at once without a
+        # word; it is started again then.
+        window_manager = [self.spawn(["openbox"])]
+
+        def managed():
+            if subprocess.run(["xdotool", "get_num_desktops"], capture_output=True).returncode == 0:
+                return True
+            if window_manager[0].poll() is not None:
+                window_manager[0] = self.spawn(["openbox"])
+            return False
+
+        wait_for("openbox", managed, 10)
         switch_accessibility_on()
         return self
 
