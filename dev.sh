@@ -29,7 +29,6 @@ install_missing() {
 build() {
   local options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
   [ -n "${KELVORA_WERROR:-}" ] && options+=(-DKELVORA_WERROR=ON)
-  [ "${1:-}" = werror ] && options+=(-DKELVORA_WERROR=ON)
   cmake -S . -B "$build_dir" -G Ninja "${options[@]}" >/dev/null
   cmake --build "$build_dir" --parallel
 }
@@ -53,10 +52,8 @@ case "${1:-play}" in
     echo "== formatting (clang-format with the repository's .clang-format)"
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ||
       { echo "Reformat the files named above: clang-format -i FILE..." >&2; exit 1; }
-    echo "== build, warnings as errors"
-    build werror
-    echo "== every test"
-    run_tests
+    echo "== every test, built with warnings as errors (the README's test command)"
+    KELVORA_WERROR=1 "$0" test
     ;;
   build)
     install_missing
