@@ -68,10 +68,6 @@ bool Game::ChooseWhiteMove() {
   return true;
 }
 
-}  // namespace kelvora
-
-namespace kelvora {
-
 void Game::MarkChosenPiece() {
   // The choice has marked the piece already, on this very board: take those
   // marks instead of marking it again.

@@ -469,15 +469,7 @@ class AccessibilityTest : public QObject {
     t.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w()));
     QWidget* board = t.Find(QStringLiteral("imgBrd"));
-    auto order = [&] {
-      QStringList o;
-      QWidget* w = t.Opponent();
-      do {
-        if (w->focusPolicy() & Qt::TabFocus) o << w->objectName();
-        w = w->nextInFocusChain();
-      } while (w != t.Opponent() && o.size() < 20);
-      return o;
-    };
+    auto order = [&] { return TabOrder(t.Opponent()); };
     const QStringList controls{"chkOpp", "comNewGame", "comHint", "txtMove", "comAuto", "chkDeb"};
     QCOMPARE(order(), controls + QStringList{"imgBrd"});
     t.Opponent()->setFocus();

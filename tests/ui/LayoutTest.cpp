@@ -240,13 +240,8 @@ class LayoutTest : public QObject {
 
   void focusOrder() {
     WindowUnderTest t;
-    QStringList order;
-    QWidget* w = t.Opponent();
-    do {
-      if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-      w = w->nextInFocusChain();
-    } while (w != t.Opponent() && order.size() < 20);
-    QCOMPARE(order, (QStringList{"chkOpp", "comNewGame", "comHint", "txtMove", "comAuto", "chkDeb"}));
+    QCOMPARE(TabOrder(t.Opponent()),
+             (QStringList{"chkOpp", "comNewGame", "comHint", "txtMove", "comAuto", "chkDeb"}));
     for (const char* name : {"lblW", "lblB", "lbl1(0)", "lbl1(1)", "lbl1(2)", "lbl1(3)", "imgBrd", "imgD(1)"})
       QVERIFY2(t.Find(QString::fromLatin1(name))->focusPolicy() == Qt::NoFocus, name);
   }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -171,6 +172,17 @@ struct WindowUnderTest {
  private:
   qint64 whiteNormal_ = 0, blackNormal_ = 0;
 };
+
+// The names of the widgets that Tab reaches, once round the chain from `start`.
+inline QStringList TabOrder(QWidget* start) {
+  QStringList order;
+  QWidget* w = start;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != start && order.size() < 20);
+  return order;
+}
 
 inline QString Joined(const std::vector<std::string>& lines) {
   QString all;
