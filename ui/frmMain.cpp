@@ -22,6 +22,7 @@
 #include "game/Texts.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/AfterFirstPaint.h"
+#include "ui/BandedScrollBarStyle.h"
 #include "ui/BoardAccessible.h"
 #include "ui/BoardCells.h"
 #include "ui/BoardPicture.h"
@@ -208,6 +209,9 @@ void frmMain::BuildControls() {
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setFont(fonts::RecordFont());
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* scrollBarStyle = new BandedScrollBarStyle;
+  scrollBarStyle->setParent(this);
+  txtMove_->verticalScrollBar()->setStyle(scrollBarStyle);
   txtMove_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMove_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMove_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -1,0 +1,26 @@
+#pragma once
+// Qt's raster painter hands a gradient fill of more than about 96 device rows
+// to a thread pool, in pieces, and waits for them. The record's scroll bar
+// groove is the window's only such fill, and on the first paint the pool
+// starts its threads for it: a millisecond and a half of the start. This
+// style keeps the application's look and paints scroll bars in bands short
+// enough to be filled on the painting thread itself.
+//
+// The style sets clips of its own while it paints, so each band is painted
+// into an image of the band's size and drawn into place; a painter that does
+// not map the bands onto whole device pixels gets the plain painting.
+
+#include <QProxyStyle>
+
+namespace kelvora {
+
+class BandedScrollBarStyle final : public QProxyStyle {
+ public:
+  // Device rows per band: a fill of fewer than 96 rows stays in place.
+  static constexpr int kBandRows = 60;
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace kelvora
