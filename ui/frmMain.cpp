@@ -104,8 +104,12 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   setFont(fonts::DialogFont());
   QFontMetrics(font()).height();  // the database and the dialog font's engine, which every caption needs
   pictures_ = ToPixmaps(decoding.get());
-  // Eight sizes to decode and hand to the window system: not before the window is seen.
-  AfterFirstPaint::Schedule(*this, [this] { setWindowIcon(WindowIcon()); });
+  // Eight sizes to decode and hand to the window system, and the record's
+  // font engine: not before the window is seen.
+  AfterFirstPaint::Schedule(*this, [this] {
+    GiveRecordItsFont();
+    setWindowIcon(WindowIcon());
+  });
 
   BuildControls();
   ConnectEvents();
@@ -202,12 +206,11 @@ void frmMain::BuildControls() {
   chkOpp_->setChecked(true);
 
   txtMove_ = [this] {
-    const fonts::ApplicationFontStandIn recordFont(fonts::RecordFont());
+    const fonts::ApplicationFontStandIn dialogFont(font());
     return Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
   }();
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  txtMove_->setFont(fonts::RecordFont());
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* scrollBarStyle = new BandedScrollBarStyle;
   scrollBarStyle->setParent(this);
@@ -325,7 +328,16 @@ void frmMain::SetCaption(ProgressLabel label, const std::string& text) {
 
 const std::string& frmMain::RecordText() { return record_; }
 
+// An empty record looks the same in any font, so the first paint does not
+// wait for the record font's engine; the box has it before it shows a line.
+void frmMain::GiveRecordItsFont() {
+  if (recordHasItsFont_) return;
+  recordHasItsFont_ = true;
+  txtMove_->setFont(fonts::RecordFont());
+}
+
 void frmMain::SetRecordText(const std::string& text) {
+  GiveRecordItsFont();
   if (ExtendsRecord(record_, text)) {
     AppendRecord(text.substr(record_.size()));
     return;
@@ -345,6 +357,7 @@ void frmMain::SetRecordText(const std::string& text) {
 }
 
 void frmMain::AppendRecord(const std::string& text) {
+  GiveRecordItsFont();
   // A CR LF pair split across the join shows as one break: rebuild the box.
   if (!record_.empty() && record_.back() == '\r') {
     SetRecordText(record_ + text);

@@ -97,6 +97,7 @@ class frmMain final : public QWidget, public WindowPort {
   void BuildControls();
   void ConnectEvents();
   void FitPicturesToScreen();
+  void GiveRecordItsFont();
   int RunModal(QMessageBox& box);
   void ServeDuringNap();
   void HoldWhileBusy(QCheckBox* box, bool ticked);
@@ -133,6 +134,7 @@ class frmMain final : public QWidget, public WindowPort {
   QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen and state changes
+  bool recordHasItsFont_ = false;   // txtMove in the record font, not yet the dialog's
 };
 
 }  // namespace kelvora

@@ -167,9 +167,20 @@ class LayoutTest : public QObject {
     const QString expected = qEnvironmentVariable("KELVORA_TEST_RECORD_FAMILY");
     if (expected.isEmpty()) QSKIP("the machine's own font configuration (ctest runs this with another)");
     WindowUnderTest t;
-    const QFontInfo shown(t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->font());
-    QCOMPARE(shown.family(), expected);
+    auto* record = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    QTRY_COMPARE(QFontInfo(record->font()).family(), expected);  // once the window has been painted
     QCOMPARE(QFontInfo(t.w().font()).family(), QStringLiteral("Liberation Sans"));
+  }
+
+  // The first paint does not wait for the record's font; a line never shows
+  // in another one, painted or not.
+  void theRecordHasItsFontForItsFirstLine() {
+    FakeClock clock;
+    TwisterRandom random;
+    frmMain w(clock, random);  // never shown
+    auto* record = w.findChild<QPlainTextEdit*>(QStringLiteral("txtMove"));
+    w.SetRecordText(" Whites 1: d2-d4\r\n");
+    QCOMPARE(record->font(), fonts::RecordFont());
   }
 
   void theWindowItself() {
