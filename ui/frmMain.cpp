@@ -337,7 +337,7 @@ void frmMain::GiveRecordItsFont() {
 }
 
 void frmMain::SetRecordText(const std::string& text) {
-  GiveRecordItsFont();
+  if (!text.empty()) GiveRecordItsFont();
   if (ExtendsRecord(record_, text)) {
     AppendRecord(text.substr(record_.size()));
     return;
@@ -357,7 +357,7 @@ void frmMain::SetRecordText(const std::string& text) {
 }
 
 void frmMain::AppendRecord(const std::string& text) {
-  GiveRecordItsFont();
+  if (!text.empty()) GiveRecordItsFont();
   // A CR LF pair split across the join shows as one break: rebuild the box.
   if (!record_.empty() && record_.back() == '\r') {
     SetRecordText(record_ + text);
