@@ -140,7 +140,7 @@ class LayoutTest : public QObject {
     QCOMPARE(record->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(record->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(record->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(record->font().pixelSize(), 12);  // 9 pt at 96 dpi
+    QTRY_COMPARE(record->font().pixelSize(), 12);  // 9 pt at 96 dpi, once the window has been painted
     QCOMPARE(QFontInfo(record->font()).family(), QStringLiteral("Liberation Mono"));
     QVERIFY(QFontInfo(record->font()).fixedPitch());
     // The texts are ASCII: no fallback fonts are looked for.
