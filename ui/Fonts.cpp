@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <cmath>
 
 namespace kelvora::fonts {
@@ -27,6 +28,9 @@ int PixelsFromPoints(double points) {
 
 QString InstalledFamily(const char* family) {
   QString installed = QString::fromLatin1(family);
+  // An installed family is shown as it is, as Qt shows any family it has;
+  // fontconfig is asked only what stands in for a missing one.
+  if (QFontDatabase::families().contains(installed, Qt::CaseInsensitive)) return installed;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
