@@ -1,9 +1,12 @@
 #include "ui/Pictures.h"
 
 #include <QImage>
+#include <QResource>
 #include <QSize>
 #include <QString>
 #include <cmath>
+
+#include "ui/RawPicture.h"
 
 namespace kelvora {
 
@@ -16,6 +19,13 @@ constexpr int kPiecePixels = 32;
 constexpr int kIconSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
 QImage Decode(const char* name, const char* doubleName, int logicalSide, qreal ratio) {
+  if (ratio == 1.0) {
+    const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QString::fromLatin1(name).mid(2)));
+    QImage image = raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
+                       ? FromRawPicture(QByteArrayView(raw.data(), raw.size()))
+                       : QImage();
+    if (image.width() == logicalSide && image.height() == logicalSide) return image;
+  }
   QImage image(QString::fromLatin1(ratio > 1.0 ? doubleName : name));
   const int deviceSide = static_cast<int>(std::lround(logicalSide * ratio));
   // Scaled here, once and smoothly, rather than by the painter on every paint.

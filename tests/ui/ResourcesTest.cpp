@@ -1,11 +1,19 @@
 // The pictures compiled into the window: every one the window loads is there
 // under its own name, byte for byte the file in assets/, and no other file of
-// assets/ is.
+// assets/ is; the 1x ones also as raw pixels, the same that decoding the
+// files gives, which only a well-formed raw picture yields.
 
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
+#include <QtEndian>
 #include <QtTest>
 #include <set>
+
+#include "ui/RawPicture.h"
+
+using kelvora::FromRawPicture;
+using kelvora::RawPictureBytes;
 
 namespace {
 
@@ -46,6 +54,55 @@ class ResourcesTest : public QObject {
       QVERIFY2(!compiled.isEmpty(), qPrintable(name));
       QVERIFY2(compiled == Read(assets + name), qPrintable(name));
     }
+  }
+
+  void rawPicturesAreTheDecodedFiles_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"board.jpg", "white.ico", "black.ico", "white-selected.ico", "black-selected.ico"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void rawPicturesAreTheDecodedFiles() {
+    QFETCH(QString, name);
+    const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(name));
+    QVERIFY(raw.isValid());
+    QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);  // read in place
+    const QImage copied = FromRawPicture(QByteArrayView(raw.data(), raw.size()));
+    const QImage decoded(QStringLiteral(KELVORA_ASSETS_DIR "/") + name);
+    QCOMPARE(copied.format(), decoded.format());
+    QCOMPARE(copied, decoded);
+  }
+
+  void onlyAWellFormedRawPictureYieldsOne_data() {
+    QImage piece(3, 2, QImage::Format_ARGB32_Premultiplied);
+    piece.fill(qRgba(10, 20, 30, 255));
+    const QByteArray good = RawPictureBytes(piece);
+    const auto with = [&](int field, quint32 value) {
+      QByteArray bytes = good;
+      qToLittleEndian(value, bytes.data() + 4 + 4 * field);
+      return bytes;
+    };
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("yields");
+    QTest::newRow("well formed") << good << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("header only") << good.left(20) << false;
+    QTest::newRow("a byte short") << good.chopped(1) << false;
+    QTest::newRow("a byte over") << good + '\0' << false;
+    QTest::newRow("another magic") << QByteArray("KRAX").append(good.mid(4)) << false;
+    QTest::newRow("no width") << with(0, 0) << false;
+    QTest::newRow("absurd height") << with(1, 1u << 30) << false;
+    QTest::newRow("lines of another length") << with(2, 16) << false;
+    QTest::newRow("no such format") << with(3, QImage::NImageFormats) << false;
+    QTest::newRow("invalid format") << with(3, QImage::Format_Invalid) << false;
+    QTest::newRow("colour table lost") << with(3, QImage::Format_Indexed8) << false;
+  }
+  void onlyAWellFormedRawPictureYieldsOne() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, yields);
+    const QImage image = FromRawPicture(bytes);
+    QCOMPARE(!image.isNull(), yields);
+    if (yields) QCOMPARE(image.pixel(2, 1), qRgba(10, 20, 30, 255));
   }
 };
 

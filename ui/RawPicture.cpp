@@ -1,0 +1,55 @@
+#include "ui/RawPicture.h"
+
+#include <QtEndian>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace kelvora {
+
+namespace {
+
+constexpr std::array<char, 4> kMagic{'K', 'R', 'A', 'W'};
+constexpr qsizetype kHeaderBytes = 20;
+
+quint32 Field(QByteArrayView bytes, int n) {
+  return qFromLittleEndian<quint32>(bytes.constData() + kMagic.size() + 4 * n);
+}
+
+}  // namespace
+
+QByteArray RawPictureBytes(const QImage& image) {
+  QByteArray bytes(kMagic.data(), kMagic.size());
+  for (const quint32 field :
+       {static_cast<quint32>(image.width()), static_cast<quint32>(image.height()),
+        static_cast<quint32>(image.bytesPerLine()), static_cast<quint32>(image.format())}) {
+    char le[4];
+    qToLittleEndian(field, le);
+    bytes.append(le, sizeof le);
+  }
+  for (int y = 0; y < image.height(); ++y)
+    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.bytesPerLine());
+  return bytes;
+}
+
+QImage FromRawPicture(QByteArrayView bytes) {
+  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.constData(), kMagic.data(), kMagic.size()) != 0)
+    return {};
+  const quint32 width = Field(bytes, 0), height = Field(bytes, 1), bytesPerLine = Field(bytes, 2),
+                format = Field(bytes, 3);
+  if (width == 0 || height == 0 || width > 4096 || height > 4096 || format == QImage::Format_Invalid ||
+      format >= QImage::NImageFormats)
+    return {};
+  QImage image(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
+  if (image.isNull() || image.colorCount() != 0 ||
+      static_cast<quint32>(image.bytesPerLine()) != bytesPerLine ||
+      bytes.size() != kHeaderBytes + static_cast<qsizetype>(bytesPerLine) * height)
+    return {};
+  // Copied line by line: the resource data carries no alignment for the pixels.
+  for (quint32 y = 0; y < height; ++y)
+    std::memcpy(image.scanLine(static_cast<int>(y)), bytes.constData() + kHeaderBytes + y * bytesPerLine,
+                bytesPerLine);
+  return image;
+}
+
+}  // namespace kelvora
