@@ -17,7 +17,7 @@ namespace kelvora {
 class BandedScrollBarStyle final : public QProxyStyle {
  public:
   // Device rows per band: a fill of fewer than 96 rows stays in place.
-  static constexpr int kBandRows = 60;
+  static constexpr int kBandRows = 95;
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget = nullptr) const override;

@@ -197,7 +197,7 @@ class RecordBoxTest : public QObject {
   void theScrollBarPaintsAsThePlainStyle_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("lines");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0}) {
+    for (const qreal ratio : {1.0, 1.1, 1.2, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0}) {
       QTest::addRow("empty at %g", ratio) << ratio << 0;
       QTest::addRow("scrolled half way at %g", ratio) << ratio << 60;
     }
