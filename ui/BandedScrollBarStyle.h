@@ -1,8 +1,8 @@
 #pragma once
 // Qt's raster painter hands a gradient fill of more than about 96 device rows
 // to a thread pool, in pieces, and waits for them. The record's scroll bar
-// groove is the window's only such fill, and on the first paint the pool
-// starts its threads for it: a millisecond and a half of the start. This
+// groove and slider are the window's only such fills, and on the first paint
+// the pool started its threads for them: 1.7 ms of the start. This
 // style keeps the application's look and paints scroll bars in bands short
 // enough to be filled on the painting thread itself.
 //

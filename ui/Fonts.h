@@ -11,9 +11,9 @@
 // family. One that is missing is asked of fontconfig once, as `fc-match`
 // would, so the user's own aliases and preferences decide what stands in for
 // it (Debian's rules give the metric-compatible Liberation fonts); Qt is then
-// given that installed family itself. Every text of the window is plain ASCII, which the
-// family shows alone: no font merging, so that Qt neither sorts the
-// fallback fonts nor builds fallback engines.
+// given that installed family itself. Every text of the window is plain
+// ASCII, which the family shows alone: no font merging, so that Qt neither
+// sorts the fallback fonts nor builds fallback engines.
 
 #include <QFont>
 #include <QString>

@@ -19,7 +19,7 @@ constexpr int kPiecePixels = 32;
 constexpr int kIconSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
 QImage Decode(const char* name, const char* doubleName, int logicalSide, qreal ratio) {
-  if (ratio == 1.0) {
+  if (PicturesComeDecoded(ratio)) {  // ":/board.jpg" is there as ":/raw/board.jpg.kraw"
     const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QString::fromLatin1(name).mid(2)));
     QImage image = raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
                        ? FromRawPicture(QByteArrayView(raw.data(), raw.size()))

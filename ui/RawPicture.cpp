@@ -2,7 +2,6 @@
 
 #include <QtEndian>
 #include <array>
-#include <cstdint>
 #include <cstring>
 
 namespace kelvora {
@@ -11,6 +10,13 @@ namespace {
 
 constexpr std::array<char, 4> kMagic{'K', 'R', 'A', 'W'};
 constexpr qsizetype kHeaderBytes = 20;
+constexpr quint32 kLargestSide = 4096;  // far above any picture of the game
+
+// Formats whose pixels index a colour table, which the layout does not carry.
+bool NeedsColourTable(quint32 format) {
+  return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+         format == QImage::Format_Indexed8;
+}
 
 quint32 Field(QByteArrayView bytes, int n) {
   return qFromLittleEndian<quint32>(bytes.constData() + kMagic.size() + 4 * n);
@@ -37,12 +43,11 @@ QImage FromRawPicture(QByteArrayView bytes) {
     return {};
   const quint32 width = Field(bytes, 0), height = Field(bytes, 1), bytesPerLine = Field(bytes, 2),
                 format = Field(bytes, 3);
-  if (width == 0 || height == 0 || width > 4096 || height > 4096 || format == QImage::Format_Invalid ||
-      format >= QImage::NImageFormats)
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+      format == QImage::Format_Invalid || format >= QImage::NImageFormats || NeedsColourTable(format))
     return {};
   QImage image(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
-  if (image.isNull() || image.colorCount() != 0 ||
-      static_cast<quint32>(image.bytesPerLine()) != bytesPerLine ||
+  if (image.isNull() || static_cast<quint32>(image.bytesPerLine()) != bytesPerLine ||
       bytes.size() != kHeaderBytes + static_cast<qsizetype>(bytesPerLine) * height)
     return {};
   // Copied line by line: the resource data carries no alignment for the pixels.

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <set>
 
+#include "ui/Pictures.h"
 #include "ui/RawPicture.h"
 
 using kelvora::FromRawPicture;
@@ -28,6 +29,16 @@ class ResourcesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First: nothing in this program has loaded a picture file yet.
+  void atScale1NoImagePluginIsLoaded() {
+    const kelvora::DecodedPictures pictures = kelvora::DecodePictures(1.0);
+    QCOMPARE(pictures.board.size(), QSize(320, 320));
+    QCOMPARE(pictures.white.size(), QSize(32, 32));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("imageformats"), "an image plugin was loaded");
+  }
+
   void holdEveryPictureOfAssetsUnderItsOwnName() {
     std::set<QString> expected{"board.jpg",
                                "board@2x.jpg",
@@ -76,33 +87,33 @@ class ResourcesTest : public QObject {
   void onlyAWellFormedRawPictureYieldsOne_data() {
     QImage piece(3, 2, QImage::Format_ARGB32_Premultiplied);
     piece.fill(qRgba(10, 20, 30, 255));
+    QImage grey(3, 2, QImage::Format_Grayscale8);  // 8-bit, with the bytes per line of Indexed8
+    grey.fill(7);
     const QByteArray good = RawPictureBytes(piece);
-    const auto with = [&](int field, quint32 value) {
-      QByteArray bytes = good;
+    const auto with = [](QByteArray bytes, int field, quint32 value) {
       qToLittleEndian(value, bytes.data() + 4 + 4 * field);
       return bytes;
     };
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("yields");
-    QTest::newRow("well formed") << good << true;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("header only") << good.left(20) << false;
-    QTest::newRow("a byte short") << good.chopped(1) << false;
-    QTest::newRow("a byte over") << good + '\0' << false;
-    QTest::newRow("another magic") << QByteArray("KRAX").append(good.mid(4)) << false;
-    QTest::newRow("no width") << with(0, 0) << false;
-    QTest::newRow("absurd height") << with(1, 1u << 30) << false;
-    QTest::newRow("lines of another length") << with(2, 16) << false;
-    QTest::newRow("no such format") << with(3, QImage::NImageFormats) << false;
-    QTest::newRow("invalid format") << with(3, QImage::Format_Invalid) << false;
-    QTest::newRow("colour table lost") << with(3, QImage::Format_Indexed8) << false;
+    QTest::addColumn<QImage>("yields");  // null: none
+    QTest::newRow("well formed") << good << piece;
+    QTest::newRow("8-bit grey") << RawPictureBytes(grey) << grey;
+    QTest::newRow("empty") << QByteArray() << QImage();
+    QTest::newRow("header only") << good.left(20) << QImage();
+    QTest::newRow("a byte short") << good.chopped(1) << QImage();
+    QTest::newRow("a byte over") << good + '\0' << QImage();
+    QTest::newRow("another magic") << QByteArray("KRAX").append(good.mid(4)) << QImage();
+    QTest::newRow("no width") << with(good, 0, 0) << QImage();
+    QTest::newRow("absurd height") << with(good, 1, 1u << 30) << QImage();
+    QTest::newRow("lines of another length") << with(good, 2, 16) << QImage();
+    QTest::newRow("no such format") << with(good, 3, QImage::NImageFormats) << QImage();
+    QTest::newRow("invalid format") << with(good, 3, QImage::Format_Invalid) << QImage();
+    QTest::newRow("colour table lost") << with(RawPictureBytes(grey), 3, QImage::Format_Indexed8) << QImage();
   }
   void onlyAWellFormedRawPictureYieldsOne() {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, yields);
-    const QImage image = FromRawPicture(bytes);
-    QCOMPARE(!image.isNull(), yields);
-    if (yields) QCOMPARE(image.pixel(2, 1), qRgba(10, 20, 30, 255));
+    QFETCH(QImage, yields);
+    QCOMPARE(FromRawPicture(bytes), yields);
   }
 };
 
