@@ -33,7 +33,9 @@ echo "not a socket" >"$work/file"
 long_name=$(printf 'x%.0s' $(seq 120))  # longer than a socket path may be
 
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian: xvfb)"; exit 1; }
-Xvfb ${KELVORA_TEST_X_DISPLAY:-} -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/x-display" \
+# -noreset: by default the server resets when its last client leaves, and a
+# client that connects during the reset is dropped before its setup is answered.
+Xvfb ${KELVORA_TEST_X_DISPLAY:-} -displayfd 3 -noreset -nolisten tcp -screen 0 800x600x24 3>"$work/x-display" \
   >"$work/xvfb.log" 2>&1 &
 helpers+=($!)
 for _ in $(seq 100); do

@@ -47,7 +47,9 @@ class Desktop:
         os.environ["QT_QPA_PLATFORM"] = "xcb"
 
     def start(self):
-        screen = ["-screen", "0", "1024x768x24", "-nolisten", "tcp"]
+        # -noreset: the server would reset when its last client leaves (the
+        # readiness probe, say) and drop a client connecting meanwhile.
+        screen = ["-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"]
         if self.display == "auto":
             # Xvfb takes the first free number and says which: no clash with
             # another X server, nor with one of an earlier run still going away.
