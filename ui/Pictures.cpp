@@ -22,7 +22,7 @@ QImage Decode(const char* name, const char* doubleName, int logicalSide, qreal r
   if (PicturesComeDecoded(ratio)) {  // ":/board.jpg" is there as ":/raw/board.jpg.kraw"
     const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QString::fromLatin1(name).mid(2)));
     QImage image = raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
-                       ? FromRawPicture(QByteArrayView(raw.data(), raw.size()))
+                       ? RawPictureOver(QByteArrayView(raw.data(), raw.size()))
                        : QImage();
     if (image.width() == logicalSide && image.height() == logicalSide) return image;
   }

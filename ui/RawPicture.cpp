@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace kelvora {
 
@@ -22,6 +23,35 @@ quint32 Field(QByteArrayView bytes, int n) {
   return qFromLittleEndian<quint32>(bytes.constData() + kMagic.size() + 4 * n);
 }
 
+struct RawLayout {
+  int width;
+  int height;
+  qsizetype bytesPerLine;
+  QImage::Format format;
+};
+
+// The layout of a well-formed raw picture, or nothing.
+std::optional<RawLayout> LayoutOf(QByteArrayView bytes) {
+  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.constData(), kMagic.data(), kMagic.size()) != 0)
+    return std::nullopt;
+  const quint32 width = Field(bytes, 0), height = Field(bytes, 1), bytesPerLine = Field(bytes, 2),
+                format = Field(bytes, 3);
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+      format == QImage::Format_Invalid || format >= QImage::NImageFormats || NeedsColourTable(format))
+    return std::nullopt;
+  // The lines must be as long as Qt makes them for this size and format.
+  const QImage shape(static_cast<int>(width), 1, static_cast<QImage::Format>(format));
+  if (shape.isNull() || static_cast<quint32>(shape.bytesPerLine()) != bytesPerLine ||
+      bytes.size() != kHeaderBytes + static_cast<qsizetype>(bytesPerLine) * height)
+    return std::nullopt;
+  return RawLayout{static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(bytesPerLine),
+                   static_cast<QImage::Format>(format)};
+}
+
+const uchar* PixelsOf(QByteArrayView bytes) {
+  return reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes;
+}
+
 }  // namespace
 
 QByteArray RawPictureBytes(const QImage& image) {
@@ -39,22 +69,23 @@ QByteArray RawPictureBytes(const QImage& image) {
 }
 
 QImage FromRawPicture(QByteArrayView bytes) {
-  if (bytes.size() < kHeaderBytes || std::memcmp(bytes.constData(), kMagic.data(), kMagic.size()) != 0)
-    return {};
-  const quint32 width = Field(bytes, 0), height = Field(bytes, 1), bytesPerLine = Field(bytes, 2),
-                format = Field(bytes, 3);
-  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
-      format == QImage::Format_Invalid || format >= QImage::NImageFormats || NeedsColourTable(format))
-    return {};
-  QImage image(static_cast<int>(width), static_cast<int>(height), static_cast<QImage::Format>(format));
-  if (image.isNull() || static_cast<quint32>(image.bytesPerLine()) != bytesPerLine ||
-      bytes.size() != kHeaderBytes + static_cast<qsizetype>(bytesPerLine) * height)
-    return {};
+  const std::optional<RawLayout> layout = LayoutOf(bytes);
+  if (!layout) return {};
+  QImage image(layout->width, layout->height, layout->format);
+  if (image.isNull()) return {};
   // Copied line by line: the resource data carries no alignment for the pixels.
-  for (quint32 y = 0; y < height; ++y)
-    std::memcpy(image.scanLine(static_cast<int>(y)), bytes.constData() + kHeaderBytes + y * bytesPerLine,
-                bytesPerLine);
+  for (int y = 0; y < layout->height; ++y)
+    std::memcpy(image.scanLine(y), PixelsOf(bytes) + y * layout->bytesPerLine,
+                static_cast<size_t>(layout->bytesPerLine));
   return image;
+}
+
+QImage RawPictureOver(QByteArrayView bytes) {
+  const std::optional<RawLayout> layout = LayoutOf(bytes);
+  if (!layout) return {};
+  if (reinterpret_cast<quintptr>(PixelsOf(bytes)) % 4 != 0) return FromRawPicture(bytes);
+  // The const constructor: Qt copies before anything writes to the pixels.
+  return QImage(PixelsOf(bytes), layout->width, layout->height, layout->bytesPerLine, layout->format);
 }
 
 }  // namespace kelvora

@@ -1,10 +1,13 @@
 // The pictures compiled into the window: every one the window loads is there
 // under its own name, byte for byte the file in assets/, and no other file of
 // assets/ is; the 1x ones also as raw pixels, the same that decoding the
-// files gives, which only a well-formed raw picture yields.
+// files gives, which only a well-formed raw picture yields. The window shows
+// those pixels where they lie, and a change to such a picture leaves them be.
 
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
 #include <QResource>
 #include <QtEndian>
 #include <QtTest>
@@ -15,6 +18,7 @@
 
 using kelvora::FromRawPicture;
 using kelvora::RawPictureBytes;
+using kelvora::RawPictureOver;
 
 namespace {
 
@@ -37,6 +41,24 @@ class ResourcesTest : public QObject {
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY2(!maps.readAll().contains("imageformats"), "an image plugin was loaded");
+  }
+
+  // No copy to fault in at the start. The raw pictures have a resource of
+  // their own, whose data the x86-64 ABI aligns to 16 bytes, and each of them
+  // is a multiple of 4 bytes long: so their pixels lie aligned for Qt.
+  void atScale1ThePicturesAreTheResourcesOwnBytes() {
+    const kelvora::DecodedPictures pictures = kelvora::DecodePictures(1.0);
+    const std::pair<const char*, const QImage*> shown[] = {
+        {"board.jpg", &pictures.board},
+        {"white.ico", &pictures.white},
+        {"black.ico", &pictures.black},
+        {"white-selected.ico", &pictures.whiteSelected},
+        {"black-selected.ico", &pictures.blackSelected}};
+    for (const auto& [name, image] : shown) {
+      const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QLatin1String(name)));
+      const auto* end = reinterpret_cast<const uchar*>(raw.data()) + raw.size();
+      QVERIFY2(image->constBits() == end - image->sizeInBytes(), name);
+    }
   }
 
   void holdEveryPictureOfAssetsUnderItsOwnName() {
@@ -78,10 +100,12 @@ class ResourcesTest : public QObject {
     const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(name));
     QVERIFY(raw.isValid());
     QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);  // read in place
-    const QImage copied = FromRawPicture(QByteArrayView(raw.data(), raw.size()));
+    const QByteArrayView bytes(raw.data(), raw.size());
     const QImage decoded(QStringLiteral(KELVORA_ASSETS_DIR "/") + name);
-    QCOMPARE(copied.format(), decoded.format());
-    QCOMPARE(copied, decoded);
+    for (const QImage& image : {FromRawPicture(bytes), RawPictureOver(bytes)}) {
+      QCOMPARE(image.format(), decoded.format());
+      QCOMPARE(image, decoded);
+    }
   }
 
   void onlyAWellFormedRawPictureYieldsOne_data() {
@@ -114,6 +138,43 @@ class ResourcesTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QImage, yields);
     QCOMPARE(FromRawPicture(bytes), yields);
+    QCOMPARE(RawPictureOver(bytes), yields);
+  }
+
+  // Over aligned bytes the picture is those bytes until it changes; over
+  // bytes one off the alignment it is a copy from the start.
+  void aPictureOverBytesNeverWritesThem_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("aligned") << 0 << true;
+    QTest::newRow("one byte off") << 1 << false;
+  }
+  void aPictureOverBytesNeverWritesThem() {
+    QFETCH(int, offset);
+    QFETCH(bool, shared);
+    QImage piece(4, 3, QImage::Format_RGB32);
+    piece.fill(qRgb(10, 20, 30));
+    const QByteArray raw = RawPictureBytes(piece);
+    QByteArray buffer(offset, '\0');  // QByteArray's own data is aligned for any type
+    buffer += raw;
+    const QByteArrayView bytes(buffer.constData() + offset, raw.size());
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + raw.size() - piece.sizeInBytes();
+
+    QImage image = RawPictureOver(bytes);
+    QCOMPARE(image, piece);
+    QCOMPARE(image.constBits() == pixels, shared);
+    image.setPixel(0, 0, qRgb(200, 0, 0));
+    {
+      QPainter painter(&image);
+      painter.fillRect(1, 1, 2, 2, Qt::white);
+    }
+    QPixmap pixmap = QPixmap::fromImage(RawPictureOver(bytes));
+    {
+      QPainter painter(&pixmap);
+      painter.fillRect(0, 0, 4, 3, Qt::black);
+    }
+    QCOMPARE(image.pixel(0, 0), qRgb(200, 0, 0));
+    QCOMPARE(QByteArrayView(buffer).sliced(offset), QByteArrayView(raw));  // untouched
   }
 };
 
