@@ -48,12 +48,11 @@ class ResourcesTest : public QObject {
   // is a multiple of 4 bytes long: so their pixels lie aligned for Qt.
   void atScale1ThePicturesAreTheResourcesOwnBytes() {
     const kelvora::DecodedPictures pictures = kelvora::DecodePictures(1.0);
-    const std::pair<const char*, const QImage*> shown[] = {
-        {"board.jpg", &pictures.board},
-        {"white.ico", &pictures.white},
-        {"black.ico", &pictures.black},
-        {"white-selected.ico", &pictures.whiteSelected},
-        {"black-selected.ico", &pictures.blackSelected}};
+    const std::pair<const char*, const QImage*> shown[] = {{"board.jpg", &pictures.board},
+                                                           {"white.ico", &pictures.white},
+                                                           {"black.ico", &pictures.black},
+                                                           {"white-selected.ico", &pictures.whiteSelected},
+                                                           {"black-selected.ico", &pictures.blackSelected}};
     for (const auto& [name, image] : shown) {
       const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QLatin1String(name)));
       const auto* end = reinterpret_cast<const uchar*>(raw.data()) + raw.size();
