@@ -52,6 +52,14 @@ const uchar* PixelsOf(QByteArrayView bytes) {
   return reinterpret_cast<const uchar*>(bytes.constData()) + kHeaderBytes;
 }
 
+// Its lines are as long as the raw ones (LayoutOf checked): one copy does.
+QImage CopyOf(QByteArrayView bytes, const RawLayout& layout) {
+  QImage image(layout.width, layout.height, layout.format);
+  if (image.isNull()) return {};
+  std::memcpy(image.bits(), PixelsOf(bytes), static_cast<size_t>(image.sizeInBytes()));
+  return image;
+}
+
 }  // namespace
 
 QByteArray RawPictureBytes(const QImage& image) {
@@ -68,22 +76,10 @@ QByteArray RawPictureBytes(const QImage& image) {
   return bytes;
 }
 
-QImage FromRawPicture(QByteArrayView bytes) {
-  const std::optional<RawLayout> layout = LayoutOf(bytes);
-  if (!layout) return {};
-  QImage image(layout->width, layout->height, layout->format);
-  if (image.isNull()) return {};
-  // Copied line by line: the resource data carries no alignment for the pixels.
-  for (int y = 0; y < layout->height; ++y)
-    std::memcpy(image.scanLine(y), PixelsOf(bytes) + y * layout->bytesPerLine,
-                static_cast<size_t>(layout->bytesPerLine));
-  return image;
-}
-
 QImage RawPictureOver(QByteArrayView bytes) {
   const std::optional<RawLayout> layout = LayoutOf(bytes);
   if (!layout) return {};
-  if (reinterpret_cast<quintptr>(PixelsOf(bytes)) % 4 != 0) return FromRawPicture(bytes);
+  if (reinterpret_cast<quintptr>(PixelsOf(bytes)) % 4 != 0) return CopyOf(bytes, *layout);
   // The const constructor: Qt copies before anything writes to the pixels.
   return QImage(PixelsOf(bytes), layout->width, layout->height, layout->bytesPerLine, layout->format);
 }

@@ -14,9 +14,6 @@ namespace kelvora {
 
 QByteArray RawPictureBytes(const QImage& image);
 
-// A copy of the picture; a null image when `bytes` are not one.
-QImage FromRawPicture(QByteArrayView bytes);
-
 // The picture over `bytes` themselves, which must outlive it and its copies
 // (compiled-in resources do): no copy, so no fresh memory to fault in at the
 // start. Qt never writes into them; a change to the image works on a copy.

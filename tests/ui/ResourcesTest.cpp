@@ -16,7 +16,6 @@
 #include "ui/Pictures.h"
 #include "ui/RawPicture.h"
 
-using kelvora::FromRawPicture;
 using kelvora::RawPictureBytes;
 using kelvora::RawPictureOver;
 
@@ -101,10 +100,9 @@ class ResourcesTest : public QObject {
     QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);  // read in place
     const QByteArrayView bytes(raw.data(), raw.size());
     const QImage decoded(QStringLiteral(KELVORA_ASSETS_DIR "/") + name);
-    for (const QImage& image : {FromRawPicture(bytes), RawPictureOver(bytes)}) {
-      QCOMPARE(image.format(), decoded.format());
-      QCOMPARE(image, decoded);
-    }
+    const QImage image = RawPictureOver(bytes);
+    QCOMPARE(image.format(), decoded.format());
+    QCOMPARE(image, decoded);
   }
 
   void onlyAWellFormedRawPictureYieldsOne_data() {
@@ -136,32 +134,35 @@ class ResourcesTest : public QObject {
   void onlyAWellFormedRawPictureYieldsOne() {
     QFETCH(QByteArray, bytes);
     QFETCH(QImage, yields);
-    QCOMPARE(FromRawPicture(bytes), yields);
     QCOMPARE(RawPictureOver(bytes), yields);
   }
 
   // Over aligned bytes the picture is those bytes until it changes; over
-  // bytes one off the alignment it is a copy from the start.
+  // bytes whose pixels lie one off the alignment it is a copy from the start.
   void aPictureOverBytesNeverWritesThem_data() {
-    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("offAlignment");
     QTest::addColumn<bool>("shared");
     QTest::newRow("aligned") << 0 << true;
     QTest::newRow("one byte off") << 1 << false;
   }
   void aPictureOverBytesNeverWritesThem() {
-    QFETCH(int, offset);
+    QFETCH(int, offAlignment);
     QFETCH(bool, shared);
     QImage piece(4, 3, QImage::Format_RGB32);
     piece.fill(qRgb(10, 20, 30));
     const QByteArray raw = RawPictureBytes(piece);
-    QByteArray buffer(offset, '\0');  // QByteArray's own data is aligned for any type
-    buffer += raw;
-    const QByteArrayView bytes(buffer.constData() + offset, raw.size());
-    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + raw.size() - piece.sizeInBytes();
+    const qsizetype header = raw.size() - piece.sizeInBytes();
+    // The raw picture placed in a larger buffer so that its pixels start where asked.
+    QByteArray buffer(raw.size() + 8, '\0');
+    const auto base = reinterpret_cast<quintptr>(buffer.constData());
+    const qsizetype start = static_cast<qsizetype>((4 - (base + header) % 4) % 4) + offAlignment;
+    buffer.replace(start, raw.size(), raw);
+    const QByteArray before(buffer.constData(), buffer.size());  // a copy of its own
+    const QByteArrayView bytes(buffer.constData() + start, raw.size());
 
     QImage image = RawPictureOver(bytes);
     QCOMPARE(image, piece);
-    QCOMPARE(image.constBits() == pixels, shared);
+    QCOMPARE(image.constBits() == reinterpret_cast<const uchar*>(bytes.constData()) + header, shared);
     image.setPixel(0, 0, qRgb(200, 0, 0));
     {
       QPainter painter(&image);
@@ -173,7 +174,7 @@ class ResourcesTest : public QObject {
       painter.fillRect(0, 0, 4, 3, Qt::black);
     }
     QCOMPARE(image.pixel(0, 0), qRgb(200, 0, 0));
-    QCOMPARE(QByteArrayView(buffer).sliced(offset), QByteArrayView(raw));  // untouched
+    QCOMPARE(buffer, before);  // untouched
   }
 };
 
