@@ -23,11 +23,11 @@
 
 #include "WindowHarness.h"
 #include "game/Texts.h"
-#include "ui/BoardCells.h"
-#include "ui/Captions.h"
-#include "ui/Descriptions.h"
-#include "ui/HandlerGate.h"
-#include "ui/Spoken.h"
+#include "ui/access/Descriptions.h"
+#include "ui/access/Spoken.h"
+#include "ui/window/BoardCells.h"
+#include "ui/window/Captions.h"
+#include "ui/window/HandlerGate.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

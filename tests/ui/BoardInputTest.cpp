@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "WindowHarness.h"
-#include "ui/BoardPicture.h"
+#include "ui/window/BoardPicture.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

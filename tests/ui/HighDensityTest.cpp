@@ -16,9 +16,9 @@
 
 #include "Ink.h"
 #include "WindowHarness.h"
-#include "ui/Fonts.h"
-#include "ui/Layout.h"
-#include "ui/Pictures.h"
+#include "ui/window/Fonts.h"
+#include "ui/window/Layout.h"
+#include "ui/window/Pictures.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

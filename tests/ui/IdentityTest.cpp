@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "ui/Identity.h"
-#include "ui/Version.h"
+#include "ui/desktop/Identity.h"
+#include "ui/desktop/Version.h"
 
 using namespace kelvora;
 

@@ -11,9 +11,9 @@
 #include "Ink.h"
 #include "WindowHarness.h"
 #include "game/Progress.h"
-#include "ui/CoordinateStrip.h"
-#include "ui/Fonts.h"
-#include "ui/Layout.h"
+#include "ui/window/CoordinateStrip.h"
+#include "ui/window/Fonts.h"
+#include "ui/window/Layout.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

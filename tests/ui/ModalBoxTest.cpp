@@ -11,7 +11,7 @@
 
 #include "WindowHarness.h"
 #include "game/Texts.h"
-#include "ui/BoardCells.h"
+#include "ui/window/BoardCells.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

@@ -12,7 +12,7 @@
 #include <QtTest>
 
 #include "WindowHarness.h"
-#include "ui/RecordText.h"
+#include "ui/window/RecordText.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

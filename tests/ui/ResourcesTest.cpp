@@ -13,8 +13,8 @@
 #include <QtTest>
 #include <set>
 
-#include "ui/Pictures.h"
-#include "ui/RawPicture.h"
+#include "ui/window/Pictures.h"
+#include "ui/window/RawPicture.h"
 
 using kelvora::RawPictureBytes;
 using kelvora::RawPictureOver;

@@ -28,7 +28,7 @@
 #include "checks/RecordReader.h"
 #include "game/RandomSource.h"
 #include "game/Twips.h"
-#include "ui/frmMain.h"
+#include "ui/window/frmMain.h"
 
 namespace kelvora::testing {
 

@@ -21,7 +21,7 @@
 #include "WindowHarness.h"
 #include "support/RecordReplay.h"
 #include "support/Storm.h"
-#include "ui/RecordText.h"
+#include "ui/window/RecordText.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;

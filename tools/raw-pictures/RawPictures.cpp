@@ -1,5 +1,5 @@
 // Writes pictures of assets/ as the pixels Qt decodes them into, for the
-// window's resources (ui/RawPicture.h).
+// window's resources (ui/window/RawPicture.h).
 //   kelvora-raw-picture in out
 
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "ui/RawPicture.h"
+#include "ui/window/RawPicture.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);

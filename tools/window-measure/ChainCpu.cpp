@@ -13,7 +13,7 @@
 #include "game/Game.h"
 #include "game/Position.h"
 #include "game/Twips.h"
-#include "ui/frmMain.h"
+#include "ui/window/frmMain.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/FirstPaintProbe.h"
+#include "ui/desktop/FirstPaintProbe.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "ui/KeepsUnmaximised.h"
+#include "ui/desktop/KeepsUnmaximised.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/window/Fonts.h"
 
 #include <fontconfig/fontconfig.h>
 

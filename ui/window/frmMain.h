@@ -13,7 +13,7 @@
 // are no person's input and no timer run, so that a screen reader is
 // answered at once; what they would start of the game (a screen reader's
 // press or toggle, a posted click, a close) waits in line until the chain
-// has returned, or until "Auto" lets events run (ui/HandlerGate.h).
+// has returned, or until "Auto" lets events run (ui/window/HandlerGate.h).
 // Closing the window tells the game first, so that no loop of the game goes
 // on and no further move starts against a window that is going away.
 //
@@ -22,8 +22,8 @@
 //
 // For assistive technology every control has a name and a description (the
 // progress labels are named by their captions); the board picture shows its
-// cells as a table (ui/BoardAccessible.h) and announces the cells that change
-// after every record line and every handler. The news (ui/Announcer.h) tell
+// cells as a table (ui/access/BoardAccessible.h) and announces the cells that change
+// after every record line and every handler. The news (ui/access/Announcer.h) tell
 // a pick and its putting down, every record line but those of "Auto" (ten a
 // second, faster than speech: only its result), the refusals that only
 // beep, and a new game; the news' status bar tells the state on request.
@@ -37,10 +37,10 @@
 #include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "game/WindowPort.h"
-#include "ui/Announcer.h"
-#include "ui/HandlerGate.h"
-#include "ui/Pictures.h"
-#include "ui/ServingClock.h"
+#include "ui/access/Announcer.h"
+#include "ui/window/HandlerGate.h"
+#include "ui/window/Pictures.h"
+#include "ui/window/ServingClock.h"
 
 class QCheckBox;
 class QLabel;
@@ -129,7 +129,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   std::string record_;            // txtMove's text exactly as the game set it (CR LF)
   std::size_t shownLength_ = 0;   // its length in the box, one character per CR LF
-  int pickedCell_ = -1;           // the cell (ui/BoardCells.h) of the pick last told, if any
+  int pickedCell_ = -1;           // the cell (ui/window/BoardCells.h) of the pick last told, if any
   QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
   QString autoResultWords_;
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any

@@ -1,4 +1,4 @@
-#include "ui/CompositorFlush.h"
+#include "ui/desktop/CompositorFlush.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 // and the coordinate strips, drawn on frames, are labels, as in the design.
 // The window's children are its controls without the piece images, which
 // would only repeat what the cells say, and then the status bar of the news
-// (ui/Announcer.h).
+// (ui/access/Announcer.h).
 // Installed before the first widget is built: Qt keeps the interface it finds
 // first for an object.
 

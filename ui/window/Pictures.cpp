@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "ui/window/Pictures.h"
 
 #include <QImage>
 #include <QResource>
@@ -6,7 +6,7 @@
 #include <QString>
 #include <cmath>
 
-#include "ui/RawPicture.h"
+#include "ui/window/RawPicture.h"
 
 namespace kelvora {
 

@@ -1,11 +1,11 @@
-#include "ui/AccessibleRoles.h"
+#include "ui/access/AccessibleRoles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "ui/Announcer.h"
-#include "ui/CoordinateStrip.h"
-#include "ui/frmMain.h"
+#include "ui/access/Announcer.h"
+#include "ui/window/CoordinateStrip.h"
+#include "ui/window/frmMain.h"
 
 namespace kelvora {
 

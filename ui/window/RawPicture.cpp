@@ -1,4 +1,4 @@
-#include "ui/RawPicture.h"
+#include "ui/window/RawPicture.h"
 
 #include <QtEndian>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // What assistive technology says about each control beyond its name: one
 // sentence on what it is or does. The names themselves are the captions
-// (ui/Captions.h, game/Texts.h) or, for controls without one, set where the
+// (ui/window/Captions.h, game/Texts.h) or, for controls without one, set where the
 // window builds its controls.
 
 namespace kelvora::descriptions {

@@ -1,4 +1,4 @@
-#include "ui/BandedScrollBarStyle.h"
+#include "ui/window/BandedScrollBarStyle.h"
 
 #include <QImage>
 #include <QPainter>

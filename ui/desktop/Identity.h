@@ -1,7 +1,7 @@
 #pragma once
 // Who the program is to the desktop: the application name (also the X11
 // window class, matching the desktop entry's StartupWMClass), the version
-// (ui/Version.h, which CMake makes from project()), and the desktop file
+// (ui/desktop/Version.h, which CMake makes from project()), and the desktop file
 // name, which is the installed desktop entry's id, so that docks and task
 // bars find the entry and its icon for the window.
 

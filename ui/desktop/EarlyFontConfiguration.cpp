@@ -1,4 +1,4 @@
-#include "ui/EarlyFontConfiguration.h"
+#include "ui/desktop/EarlyFontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,13 +1,13 @@
-#include "ui/BoardAccessible.h"
+#include "ui/access/BoardAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <array>
 
-#include "ui/BoardCells.h"
-#include "ui/BoardPicture.h"
-#include "ui/ScreenPixels.h"
+#include "ui/access/ScreenPixels.h"
+#include "ui/window/BoardCells.h"
+#include "ui/window/BoardPicture.h"
 
 namespace kelvora {
 

@@ -1,4 +1,4 @@
-#include "ui/RecordText.h"
+#include "ui/window/RecordText.h"
 
 #include <algorithm>
 

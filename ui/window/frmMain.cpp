@@ -1,4 +1,4 @@
-#include "ui/frmMain.h"
+#include "ui/window/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,23 +20,23 @@
 #include <utility>
 
 #include "game/Texts.h"
-#include "ui/AccessibleRoles.h"
-#include "ui/AfterFirstPaint.h"
-#include "ui/BandedScrollBarStyle.h"
-#include "ui/BoardAccessible.h"
-#include "ui/BoardCells.h"
-#include "ui/BoardPicture.h"
-#include "ui/Captions.h"
-#include "ui/CheckBoxStyle.h"
-#include "ui/CompositorFlush.h"
-#include "ui/CoordinateStrip.h"
-#include "ui/Descriptions.h"
-#include "ui/Fonts.h"
-#include "ui/KeepsUnmaximised.h"
-#include "ui/Layout.h"
-#include "ui/RecordText.h"
-#include "ui/ScreenPixels.h"
-#include "ui/Spoken.h"
+#include "ui/access/AccessibleRoles.h"
+#include "ui/access/BoardAccessible.h"
+#include "ui/access/Descriptions.h"
+#include "ui/access/ScreenPixels.h"
+#include "ui/access/Spoken.h"
+#include "ui/desktop/AfterFirstPaint.h"
+#include "ui/desktop/CompositorFlush.h"
+#include "ui/desktop/KeepsUnmaximised.h"
+#include "ui/window/BandedScrollBarStyle.h"
+#include "ui/window/BoardCells.h"
+#include "ui/window/BoardPicture.h"
+#include "ui/window/Captions.h"
+#include "ui/window/CheckBoxStyle.h"
+#include "ui/window/CoordinateStrip.h"
+#include "ui/window/Fonts.h"
+#include "ui/window/Layout.h"
+#include "ui/window/RecordText.h"
 
 namespace kelvora {
 

@@ -1,8 +1,8 @@
-#include "ui/Identity.h"
+#include "ui/desktop/Identity.h"
 
 #include <QGuiApplication>
 
-#include "ui/Version.h"
+#include "ui/desktop/Version.h"
 
 namespace kelvora::identity {
 

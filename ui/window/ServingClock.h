@@ -1,7 +1,7 @@
 #pragma once
 // The game's clock as the window hands it over: its naps between two hops
 // are spent serving the window's events in slices of a few milliseconds
-// (ui/HandlerGate.h keeps the game's handlers out of them), so that a screen
+// (ui/window/HandlerGate.h keeps the game's handlers out of them), so that a screen
 // reader never waits a whole hop for an answer. The time itself is the
 // given clock's.
 

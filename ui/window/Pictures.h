@@ -4,7 +4,7 @@
 // them pixel for pixel: at 1 the 1x files, at 2 the 2x files, at any other
 // ratio the 2x files (the 1x ones below 1) scaled smoothly to the exact
 // number of device pixels. At 1 they come already decoded, as raw pixels
-// (ui/RawPicture.h), so that the start needs no image plugin; the files
+// (ui/window/RawPicture.h), so that the start needs no image plugin; the files
 // themselves are there too. Every picture keeps its logical size (board 320 x
 // 320, pieces 32 x 32) and carries the ratio it was made for.
 //

@@ -1,4 +1,4 @@
-#include "ui/CoordinateStrip.h"
+#include "ui/window/CoordinateStrip.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "ui/BoardPicture.h"
+#include "ui/window/BoardPicture.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/Layout.h"
+#include "ui/window/Layout.h"
 
 namespace kelvora {
 

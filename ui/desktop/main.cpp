@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/EarlyFontConfiguration.h"
-#include "ui/FirstPaintProbe.h"
-#include "ui/Identity.h"
-#include "ui/NoDisplay.h"
-#include "ui/frmMain.h"
+#include "ui/desktop/EarlyFontConfiguration.h"
+#include "ui/desktop/FirstPaintProbe.h"
+#include "ui/desktop/Identity.h"
+#include "ui/desktop/NoDisplay.h"
+#include "ui/window/frmMain.h"
 
 int main(int argc, char* argv[]) {
   kelvora::EarlyFontConfiguration fonts;  // loads while Qt connects to the display

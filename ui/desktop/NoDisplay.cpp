@@ -1,4 +1,4 @@
-#include "ui/NoDisplay.h"
+#include "ui/desktop/NoDisplay.h"
 
 #include <QString>
 #include <QtGlobal>

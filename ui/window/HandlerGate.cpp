@@ -1,4 +1,4 @@
-#include "ui/HandlerGate.h"
+#include "ui/window/HandlerGate.h"
 
 #include <utility>
 

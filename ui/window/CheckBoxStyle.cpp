@@ -1,4 +1,4 @@
-#include "ui/CheckBoxStyle.h"
+#include "ui/window/CheckBoxStyle.h"
 
 #include <algorithm>
 
