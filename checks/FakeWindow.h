@@ -47,7 +47,8 @@ class FakeWindow : public WindowPort {
   std::vector<std::string> messages;
   std::vector<std::string> questions;
   int beeps = 0;
-  std::vector<QuietRefusal> explainedBeeps;  // kept apart from `calls`: most tests want beeps only
+  std::vector<News> news;  // what the game told, in order (checks/NewsText.h reads it out)
+  ToldView told;           // the news summed up, log or no log
   int doEventsCalls = 0;
 
   std::function<void()> afterMoveLine;
@@ -86,9 +87,6 @@ class FakeWindow : public WindowPort {
     ++beeps;
     if (keepsLog) calls.push_back("beep");
   }
-  void ExplainBeep(QuietRefusal why) override {
-    if (keepsLog) explainedBeeps.push_back(why);
-  }
   void ShowMessage(const std::string& text) override {
     if (keepsLog) {
       messages.push_back(text);
@@ -115,6 +113,36 @@ class FakeWindow : public WindowPort {
     ++doEventsCalls;
     if (onDoEvents) onDoEvents();
   }
+  void Happened(const News& n) override {
+    Fold(n);
+    if (keepsLog) news.push_back(n);
+  }
+
+  // Strict on purpose: only its own move or its putting down ends a pick,
+  // so that a drop left untold shows as a pick told but not held.
+  void Fold(const News& n) {
+    switch (n.kind) {
+      case NewsKind::Picked:
+        told.pick = n.piece;
+        break;
+      case NewsKind::PutDown:
+        told.pick = told.pick == n.piece ? 0 : -1;
+        break;
+      case NewsKind::Moved:
+        if (n.piece == told.pick) told.pick = 0;
+        ++told.moves;
+        break;
+      case NewsKind::NewGame:
+        told.moves = 0;
+        told.ended = false;
+        break;
+      case NewsKind::GameEnded:
+        told.ended = true;
+        break;
+      default:
+        break;
+    }
+  }
 
   static bool IsSelectedPicture(std::string_view picture) { return picture.ends_with("-selected"); }
 
@@ -124,6 +152,7 @@ class FakeWindow : public WindowPort {
     view.whiteCaption = whiteCaption;
     view.blackCaption = blackCaption;
     view.record = record;
+    view.told = told;
     for (int n = 1; n <= kLastPiece; ++n) {
       view.images[n] = images[n];
       view.showsSelected[n] = IsSelectedPicture(pictures[n]);

@@ -197,6 +197,21 @@ std::vector<std::string> BrokenInvariants(const GameState& st, const ScreenView&
   if (st.Halt == Standstill::Repetition && st.Seen.CountOf(KeyOf(board, st.WhitesTurn)) < 3)
     reports.Add(rule::kStandstill, "halted for a repetition of a position seen fewer than three times");
 
+  // A listener knows what a person who sees the board knows.
+  if (screen.told) {
+    const ToldView& told = *screen.told;
+    const int held = st.PieceTaken ? st.PieceNo : 0;
+    if (told.pick != held)
+      reports.Add(rule::kNews, "told the pick of piece " + std::to_string(told.pick) + ", but piece " +
+                                   std::to_string(held) + " is held");
+    if (told.moves != st.WhitesMoves + static_cast<long>(st.BlacksMoves))
+      reports.Add(rule::kNews, "told " + std::to_string(told.moves) + " moves of " +
+                                   std::to_string(st.WhitesMoves + static_cast<long>(st.BlacksMoves)));
+    if (told.ended != st.GameOver)
+      reports.Add(rule::kNews, std::string(told.ended ? "told" : "not told") + " the end while GameOver is " +
+                                   (st.GameOver ? "true" : "false"));
+  }
+
   return out;
 }
 

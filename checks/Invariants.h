@@ -9,6 +9,7 @@
 // rule's name and a colon ("record: ...", "labels: ..."); empty means sound.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct ImagePosition {
   bool operator==(const ImagePosition&) const = default;
 };
 
+// What a window was told (game/News.h), summed up as it came.
+struct ToldView {
+  int pick = 0;        // the piece told picked and not since put down or moved; 0 none
+  long moves = 0;      // moves told since the last new game
+  bool ended = false;  // the end told since the last new game
+};
+
 // What the window shows; index n = 1..24 is piece image imgD(n), 0 is unused.
 struct ScreenView {
   std::string whiteCaption;  // lblW
@@ -29,6 +37,7 @@ struct ScreenView {
   std::string record;        // txtMove, exactly as set
   std::array<ImagePosition, kLastPiece + 1> images{};
   std::array<bool, kLastPiece + 1> showsSelected{};  // imgD(n) shows a selected picture
+  std::optional<ToldView> told;                      // for a window that keeps it
 };
 
 // Rule names, as they lead the reports.
@@ -44,6 +53,7 @@ inline constexpr const char* kFinish = "finish";          // finish flags from t
 inline constexpr const char* kGameEnd = "game end";       // GameOver from the finish flags
 inline constexpr const char* kTurn = "turn";              // whose move it is
 inline constexpr const char* kStandstill = "standstill";  // a halt has its reason
+inline constexpr const char* kNews = "news";              // what the window was told, as it stands
 }  // namespace rule
 
 std::vector<std::string> BrokenInvariants(const GameState& state, const ScreenView& screen);

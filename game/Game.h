@@ -91,7 +91,13 @@ class Game {
   void BeginRepetitionCount();
   bool PositionRepeated() const;
   void StandStill(Standstill why);
-  void CompleteComputerMove();
+  void CompleteComputerMove(Mover by);
+  // The news of a pick (Picked, PutDown) and of the move just written.
+  void TellPick(NewsKind kind);
+  void TellMove(Mover by);
+  void Refuse(Refusal why);
+  // The number the record gives the move of PieceNo, before CalcDestination counts it.
+  int MoveNumber() const;
   // PointSteps for the piece just chosen: the choice's own marking of it, while the Board is unchanged.
   void MarkChosenPiece();
   // What PointSteps leaves after a marking: FromX, FromY (if a cell holds the piece), CellX = CellY = 9.

@@ -21,6 +21,37 @@ void Game::DropSelection() {
   if (!st.PieceTaken) return;
   RestorePicture(st.PieceNo);
   st.PieceTaken = false;
+  TellPick(NewsKind::PutDown);
+}
+
+void Game::TellPick(NewsKind kind) {
+  News news{.kind = kind, .piece = st.PieceNo};
+  news.fromX = st.FromX;
+  news.fromY = st.FromY;
+  win.Happened(news);
+}
+
+void Game::TellMove(Mover by) {
+  win.Happened({.kind = NewsKind::Moved,
+                .mover = by,
+                .piece = st.PieceNo,
+                .number = MoveNumber(),
+                .fromX = st.FromX,
+                .fromY = st.FromY,
+                .toX = st.ToX,
+                .toY = st.ToY});
+}
+
+void Game::Refuse(Refusal why) {
+  News news{.kind = NewsKind::Refused, .refusal = why};
+  if (why == Refusal::Unreachable) {
+    news.piece = st.PieceNo;
+    news.fromX = st.FromX;
+    news.fromY = st.FromY;
+    news.toX = st.ToX;
+    news.toY = st.ToY;
+  }
+  win.Happened(news);
 }
 
 void Game::imgBrd_MouseDown(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
@@ -32,6 +63,7 @@ void Game::imgBrd_MouseDown(int /*button*/, int /*shift*/, double xTwips, double
 void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double yTwips) {
   if (st.WindowClosed || st.BoxOpen) return;
   if (st.GameOver) {
+    Refuse(Refusal::GameIsOver);
     Tell(texts::kGameOverClickRestart);
     return;
   }
@@ -41,11 +73,13 @@ void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double y
 
   st.ClickedNo = st.Board(st.ToX, st.ToY);
   if (IsBlackPiece(st.ClickedNo) && win.OpponentTicked()) {
+    Refuse(Refusal::BlackIsComputers);
     Tell(texts::kOnlyComputerMovesBlack);
     return;
   }
   if (HoldsPiece(st.ClickedNo)) {
     if ((IsBlackPiece(st.ClickedNo) && st.WhitesTurn) || (IsWhitePiece(st.ClickedNo) && !st.WhitesTurn)) {
+      Refuse(Refusal::NotYourTurn);
       win.Beep();
       Tell(texts::kNotYourTurn);
       return;
@@ -56,12 +90,13 @@ void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double y
     st.FromY = st.ToY;
     st.PieceNo = st.ClickedNo;
     st.PieceTaken = true;
+    TellPick(NewsKind::Picked);
     return;
   }
 
   if (!st.PieceTaken) return;
   if (!CheckMove()) {
-    win.ExplainBeep(QuietRefusal::Unreachable);
+    Refuse(Refusal::Unreachable);
     win.Beep();
     return;
   }
@@ -69,6 +104,7 @@ void Game::imgBrd_MouseUp(int /*button*/, int /*shift*/, double xTwips, double y
   st.PieceTaken = false;
   ShowMovement();
   WriteProtocol();
+  TellMove(Mover::Player);
   WhoseMoveNow();
 }
 

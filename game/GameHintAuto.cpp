@@ -2,17 +2,18 @@
 
 namespace kelvora {
 
-void Game::CompleteComputerMove() {
+void Game::CompleteComputerMove(Mover by) {
   MarkChosenPiece();
   ShowMovement();
   WriteProtocol();
+  TellMove(by);
   WhoseMoveNow();
 }
 
 void Game::comHint_Click() {
   if (st.WindowClosed || st.BoxOpen) return;
   if (!st.WhitesTurn) {
-    win.ExplainBeep(QuietRefusal::NotWhitesTurn);
+    Refuse(st.GameOver ? Refusal::HintAfterTheEnd : Refusal::HintNotWhitesTurn);
     win.Beep();
     return;
   }
@@ -22,7 +23,7 @@ void Game::comHint_Click() {
     StandStill(Standstill::NoLegalMove);
     return;
   }
-  CompleteComputerMove();
+  CompleteComputerMove(Mover::Hint);
 }
 
 void Game::comAuto_Click() {
@@ -36,6 +37,9 @@ void Game::comAuto_Click() {
   // of it on. Moves by hand before it never count (a restart inside it begins
   // the count again from the new start).
   BeginRepetitionCount();
+  // A press once the game is over plays nothing, and is no "Auto" to follow.
+  const bool plays = !st.GameOver && !st.WindowClosed;
+  if (plays) win.Happened({.kind = NewsKind::AutoStarted});
   while (!st.GameOver && !st.WindowClosed) {
     DropSelection();
     if (PositionRepeated()) {
@@ -47,10 +51,11 @@ void Game::comAuto_Click() {
       StandStill(Standstill::NoLegalMove);
       break;
     }
-    CompleteComputerMove();
+    CompleteComputerMove(Mover::Auto);
     win.DoEvents();
   }
   --st.AutoDepth;
+  if (plays) win.Happened({.kind = NewsKind::AutoEnded, .halt = st.Halt});
 }
 
 }  // namespace kelvora

@@ -10,8 +10,7 @@ void Game::Form_Load() {
 
   // A piece selected at this moment goes back to its normal picture, so that
   // no piece carries a selection into the new game.
-  if (st.PieceTaken) RestorePicture(st.PieceNo);
-  st.PieceTaken = false;
+  DropSelection();
   st.WhitesTurn = true;
   st.WhitesFinished = false;
   st.BlacksFinished = false;
@@ -35,6 +34,7 @@ void Game::Form_Load() {
 
   BeginRepetitionCount();
   st.Halt = Standstill::None;
+  win.Happened({.kind = NewsKind::NewGame});
 }
 
 void Game::comNewGame_Click() {

@@ -5,12 +5,12 @@
 namespace kelvora {
 
 void Game::WriteProtocol() {
-  const bool white = IsWhitePiece(st.PieceNo);
-  const int number = (white ? st.WhitesMoves : st.BlacksMoves) + 1;
-  std::string line = MoveLine(st.PieceNo, number, st.FromX, st.FromY, st.ToX, st.ToY);
+  std::string line = MoveLine(st.PieceNo, MoveNumber(), st.FromX, st.FromY, st.ToX, st.ToY);
   line += texts::kLineEnd;
   AppendToRecord(line);
 }
+
+int Game::MoveNumber() const { return (IsWhitePiece(st.PieceNo) ? st.WhitesMoves : st.BlacksMoves) + 1; }
 
 void Game::AppendToRecord(const std::string& text) {
   win.AppendRecord(text);

@@ -18,6 +18,8 @@ void Game::WhoseMoveNow() {
     if (st.WhitesFinished && st.BlacksFinished) {
       st.GameOver = true;
       AppendToRecord(ResultBlock(st.WhitesMoves, st.BlacksMoves));
+      win.Happened(
+          {.kind = NewsKind::GameEnded, .whitesMoves = st.WhitesMoves, .blacksMoves = st.BlacksMoves});
       win.Beep();
       return;
     }
@@ -38,6 +40,7 @@ void Game::WhoseMoveNow() {
     MarkChosenPiece();
     ShowMovement();
     WriteProtocol();
+    TellMove(st.AutoDepth > 0 ? Mover::Auto : Mover::Computer);
     seriesOfComputerMoves = true;
   }
 }
@@ -52,7 +55,10 @@ void Game::BeginRepetitionCount() {
 bool Game::PositionRepeated() const { return st.Seen.CountOf(KeyOf(st.Board, st.WhitesTurn)) >= 3; }
 
 void Game::StandStill(Standstill why) {
-  if (st.Halt == Standstill::None) win.Beep();
+  if (st.Halt == Standstill::None) {
+    win.Happened({.kind = NewsKind::Halted, .halt = why});
+    win.Beep();
+  }
   st.Halt = why;
 }
 

@@ -35,15 +35,14 @@ std::string MoveLine(int pieceNo, int number, int fromX, int fromY, int toX, int
   return line;
 }
 
+std::string ResultLineOf(int whitesMoves, int blacksMoves) {
+  if (whitesMoves < blacksMoves) return " Whites won by " + std::to_string(blacksMoves - whitesMoves) + "!";
+  if (whitesMoves > blacksMoves) return " Blacks won by " + std::to_string(whitesMoves - blacksMoves) + "!";
+  return " Draw game at " + std::to_string(blacksMoves) + "!";
+}
+
 std::string ResultBlock(int whitesMoves, int blacksMoves) {
-  std::string block = std::string(texts::kResultSeparator) + texts::kLineEnd;
-  if (whitesMoves < blacksMoves)
-    block += " Whites won by " + std::to_string(blacksMoves - whitesMoves) + "!";
-  else if (whitesMoves > blacksMoves)
-    block += " Blacks won by " + std::to_string(whitesMoves - blacksMoves) + "!";
-  else
-    block += " Draw game at " + std::to_string(blacksMoves) + "!";
-  return block;
+  return std::string(texts::kResultSeparator) + texts::kLineEnd + ResultLineOf(whitesMoves, blacksMoves);
 }
 
 }  // namespace kelvora

@@ -9,7 +9,9 @@ namespace kelvora {
 // " Whites 1: c3-c4" (without its line end).
 std::string MoveLine(int pieceNo, int number, int fromX, int fromY, int toX, int toY);
 
-// The separator, CR LF, and the result line, from the final move counts.
+// The result line (" Whites won by 3!"), from the final move counts.
+std::string ResultLineOf(int whitesMoves, int blacksMoves);
+// The separator, CR LF, and the result line.
 std::string ResultBlock(int whitesMoves, int blacksMoves);
 
 }  // namespace kelvora

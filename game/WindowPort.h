@@ -6,13 +6,11 @@
 #include <cstddef>
 #include <string>
 
+#include "game/News.h"
+
 namespace kelvora {
 
 enum class ProgressLabel { White, Black };  // lblW, lblB
-
-// The refusals that only beep: a selected piece cannot reach the clicked
-// cell, or "Hint" is pressed when White is not to move.
-enum class QuietRefusal { Unreachable, NotWhitesTurn };
 
 // The piece images imgD(0..25): image n shows piece n (1..24). Images 0 and 25
 // are no pieces; they are never shown and hold the selected pictures.
@@ -39,9 +37,6 @@ class WindowPort {
   virtual void CopyPicture(int n, int fromImage) = 0;
 
   virtual void Beep() = 0;
-  // Called just before the beep of a quiet refusal, for a window that also
-  // says why in words (to a screen reader); others need not listen.
-  virtual void ExplainBeep(QuietRefusal /*why*/) {}
   // Modal, OK only, no icon, caption "Kelvora".
   virtual void ShowMessage(const std::string& text) = 0;
   // Modal, Yes (the default) and No, no icon, caption "Kelvora"; true for Yes.
@@ -52,6 +47,9 @@ class WindowPort {
 
   // Lets pending window events run (and their handlers with them).
   virtual void DoEvents() = 0;
+
+  // What just happened, for a person who follows the game (game/News.h).
+  virtual void Happened(const News& news) = 0;
 };
 
 }  // namespace kelvora

@@ -146,30 +146,6 @@ TEST_F(ClicksFixture, RefusalsAndTheirMessages) {
   EXPECT_EQ(win.record, " Whites 1: d3-d4\r\n Blacks 1: e6-e5\r\n");
 }
 
-// The window is told why a refusal only beeps, so that it can say it in
-// words; a beep that comes with a message, or ends the game, needs none.
-TEST_F(ClicksFixture, QuietRefusalsAreExplainedBeforeTheirBeep) {
-  Click("d2");
-  Click("h4");  // out of reach
-  ASSERT_EQ(win.explainedBeeps, std::vector<QuietRefusal>{QuietRefusal::Unreachable});
-  EXPECT_EQ(win.beeps, 1);
-
-  win.opponentTicked = false;
-  Click("d4");
-  Click("e6");  // Black's piece on Black's turn: no refusal
-  win.explainedBeeps.clear();
-  game.comHint_Click();  // Black to move
-  EXPECT_EQ(win.explainedBeeps, std::vector<QuietRefusal>{QuietRefusal::NotWhitesTurn});
-  EXPECT_EQ(win.beeps, 2);
-
-  win.explainedBeeps.clear();
-  Click("e6");
-  Click("a1");  // White's piece on Black's turn: a beep and a message
-  EXPECT_EQ(win.beeps, 3);
-  EXPECT_EQ(win.messages.back(), texts::kNotYourTurn);
-  EXPECT_TRUE(win.explainedBeeps.empty());
-}
-
 TEST_F(ClicksFixture, AnyMouseButtonWorks) {
   for (int button : {2, 4}) {
     game.Form_Load();

@@ -140,6 +140,12 @@ TEST(Invariants, EachBrokenRuleIsReported) {
          s.Halt = Standstill::Repetition;
          s.Seen.Record(KeyOf(s.Board, s.WhitesTurn));
        }},
+      {"a pick left untold", Stage::AfterHint, rule::kNews,
+       [](GameState&, ScreenView& v) { v.told->pick = 3; }},
+      {"a move left untold", Stage::AfterHint, rule::kNews,
+       [](GameState&, ScreenView& v) { --v.told->moves; }},
+      {"the end left untold", Stage::Finished, rule::kNews,
+       [](GameState&, ScreenView& v) { v.told->ended = false; }},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

@@ -572,9 +572,9 @@ class AccessibilityTest : public QObject {
                          line(1),
                          "a1 picked",
                          "a1 put down",
-                         line(2),
+                         "Hint: " + line(2),
                          line(3),
-                         line(4),
+                         "Hint: " + line(4),
                          Latin1(spoken::kHintNotNow)};
     QCOMPARE(Notes(), expected);
     QVERIFY(news->child(0) != nullptr);

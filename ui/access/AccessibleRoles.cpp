@@ -39,7 +39,7 @@ class WindowAccessible final : public QAccessibleWidget {
 
  private:
   frmMain* Main() const { return static_cast<frmMain*>(widget()); }
-  QAccessibleInterface* News() const { return Main()->News().StatusBar(); }
+  QAccessibleInterface* News() const { return Main()->Announcements().StatusBar(); }
   QList<QWidget*> Controls() const {
     QList<QWidget*> controls;
     for (QWidget* w : Main()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -7,12 +7,15 @@ namespace kelvora::spoken {
 
 inline constexpr const char* kNewsName = "Game";        // the status bar that carries the news
 inline constexpr const char* kPicked = "%1 picked";     // the cell of the piece
-inline constexpr const char* kPutDown = "%1 put down";  // a pick dropped when the computer moves
+inline constexpr const char* kPutDown = "%1 put down";  // a pick dropped by "Hint", "Auto" or a new game
+inline constexpr const char* kHintMoved = "Hint: %1";   // Hint's record line
 inline constexpr const char* kCannotReach = "%1 cannot reach %2";
 inline constexpr const char* kHintNotNow = "Hint: Black is to move";
 inline constexpr const char* kGameOver = "Game over";
 inline constexpr const char* kNewGame = "New game";
 inline constexpr const char* kAutoPlays = "Auto plays to the end";
+inline constexpr const char* kStopsRepeating = "The computer stops: the same position a third time";
+inline constexpr const char* kStopsWithoutMove = "The computer stops: no move";
 inline constexpr const char* kWhiteToMove = "White to move";
 inline constexpr const char* kBlackToMove = "Black to move";
 

@@ -19,6 +19,7 @@
 #include <future>
 #include <utility>
 
+#include "game/MoveRecord.h"
 #include "game/Texts.h"
 #include "ui/access/AccessibleRoles.h"
 #include "ui/access/BoardAccessible.h"
@@ -118,9 +119,7 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   autoResult_ = new QTimer(this);
   autoResult_->setSingleShot(true);
   autoResult_->setInterval(kAutoResultDelayMs);
-  connect(autoResult_, &QTimer::timeout, this, [this] {
-    if (state_.GameOver) Say(autoResultWords_);
-  });
+  connect(autoResult_, &QTimer::timeout, this, [this] { Say(resultWords_); });
   game_.Form_Load();
   imgBrd_->AnnounceChangedCells();
 }
@@ -253,7 +252,6 @@ void frmMain::ConnectEvents() {
     gate_.Run([this, call] {
       call();
       imgBrd_->AnnounceChangedCells();
-      if (!state_.PieceTaken) TellPutDown();
     });
   };
   connect(imgBrd_, &BoardPicture::pressed, this, [this, handler](int button, int shift, double x, double y) {
@@ -266,13 +264,8 @@ void frmMain::ConnectEvents() {
           [this, handler] { handler([this] { game_.comNewGame_Click(); }); });
   connect(comHint_, &QPushButton::clicked, this,
           [this, handler] { handler([this] { game_.comHint_Click(); }); });
-  connect(comAuto_, &QPushButton::clicked, this, [this, handler] {
-    handler([this] {
-      if (!state_.GameOver && state_.AutoDepth == 0 && !state_.BoxOpen)
-        Say(QString::fromLatin1(spoken::kAutoPlays));
-      game_.comAuto_Click();
-    });
-  });
+  connect(comAuto_, &QPushButton::clicked, this,
+          [this, handler] { handler([this] { game_.comAuto_Click(); }); });
   connect(chkOpp_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkOpp_, ticked); });
   connect(chkDeb_, &QCheckBox::toggled, this, [this](bool ticked) { HoldWhileBusy(chkDeb_, ticked); });
 }
@@ -346,16 +339,10 @@ void frmMain::SetRecordText(const std::string& text) {
   }
   const std::string shown = DisplayedRecord(text);
   txtMove_->setPlainText(FromGame(shown));
-  const std::string before = std::exchange(record_, text);
+  record_ = text;
   shownLength_ = shown.size();
   // A record line follows every move, once the piece stands on its new cell.
   imgBrd_->AnnounceChangedCells();
-  if (text.empty()) {
-    pickedCell_ = -1;
-    if (!before.empty()) Say(QString::fromLatin1(spoken::kNewGame));
-  } else if (text.size() > before.size() && text.compare(0, before.size(), before) == 0) {
-    TellRecordLines(text.substr(before.size()));
-  }
 }
 
 void frmMain::AppendRecord(const std::string& text) {
@@ -376,7 +363,6 @@ void frmMain::AppendRecord(const std::string& text) {
   record_ += text;
   shownLength_ += shown.size();
   imgBrd_->AnnounceChangedCells();
-  TellRecordLines(text);
 }
 
 void frmMain::SetRecordCaret(std::size_t position) {
@@ -406,12 +392,6 @@ void frmMain::CopyPicture(int n, int fromImage) {
   const int count = static_cast<int>(imgD_.size());
   if (n < 0 || n >= count || fromImage < 0 || fromImage >= count) return;
   imgD_[n]->setPixmap(imgD_[fromImage]->pixmap());
-  if (fromImage != kWhiteSelectedImage && fromImage != kBlackSelectedImage) return;
-  for (int i = 0; i < cells::kCount; ++i)
-    if (state_.Board(cells::FileOf(i), cells::RankOf(i)) == n) {
-      pickedCell_ = i;
-      Say(QString::fromLatin1(spoken::kPicked).arg(CellName(i)));
-    }
 }
 
 bool frmMain::IsPieceImage(const QWidget* w) const {
@@ -426,57 +406,70 @@ void frmMain::Say(const QString& words) {
 QString frmMain::SpokenState() const {
   QStringList parts{lblW_ != nullptr ? lblW_->text() : QString(),
                     lblB_ != nullptr ? lblB_->text() : QString()};
-  const std::size_t end = record_.rfind(texts::kResultSeparator);
-  if (state_.GameOver && end != std::string::npos)
-    parts << FromGame(record_.substr(end + std::strlen(texts::kResultSeparator))).trimmed();
+  if (!resultWords_.isEmpty())
+    parts << resultWords_;
   else
     parts << QString::fromLatin1(state_.WhitesTurn ? spoken::kWhiteToMove : spoken::kBlackToMove);
-  if (state_.PieceTaken && pickedCell_ >= 0)
-    parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
+  if (pickedCell_ >= 0) parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
   return parts.join(QStringLiteral(". "));
 }
 
-// Each new line as it is written, the result after its separator; in "Auto"
-// the result only. A pick that the computer's move put down is told first.
-void frmMain::TellRecordLines(const std::string& added) {
-  bool result = false;
-  for (const QString& raw : FromGame(added).split(QStringLiteral("\r\n"))) {
-    const QString line = raw.trimmed();
-    if (line.isEmpty()) continue;
-    if (line == QString::fromLatin1(texts::kResultSeparator).trimmed()) {
-      result = true;
-      continue;
-    }
-    if (!result && pickedCell_ >= 0 && !state_.PieceTaken) {
-      // The player's own move starts on the picked cell.
-      if (!line.contains(QStringLiteral(": ") + CellName(pickedCell_) + QLatin1Char('-'))) TellPutDown();
+// What the game says happened, in words. Message boxes speak for themselves;
+// "Auto" writes about ten lines a second, faster than speech, so of its moves
+// only the start and the result are told.
+void frmMain::Happened(const News& news) {
+  const auto cellOf = [](int x, int y) { return CellName(cells::IndexOf(x, y)); };
+  switch (news.kind) {
+    case NewsKind::Picked:
+      pickedCell_ = cells::IndexOf(news.fromX, news.fromY);
+      Say(QString::fromLatin1(spoken::kPicked).arg(cellOf(news.fromX, news.fromY)));
+      break;
+    case NewsKind::PutDown:
       pickedCell_ = -1;
+      Say(QString::fromLatin1(spoken::kPutDown).arg(cellOf(news.fromX, news.fromY)));
+      break;
+    case NewsKind::Moved: {
+      if (pickedCell_ == cells::IndexOf(news.fromX, news.fromY)) pickedCell_ = -1;
+      if (news.mover == Mover::Auto) break;
+      const QString line =
+          FromGame(MoveLine(news.piece, news.number, news.fromX, news.fromY, news.toX, news.toY)).trimmed();
+      Say(news.mover == Mover::Hint ? QString::fromLatin1(spoken::kHintMoved).arg(line) : line);
+      break;
     }
-    if (state_.AutoDepth == 0) {
-      Say(line);
-    } else if (result) {
+    case NewsKind::Refused:
+      if (news.refusal == Refusal::Unreachable)
+        Say(QString::fromLatin1(spoken::kCannotReach)
+                .arg(cellOf(news.fromX, news.fromY), cellOf(news.toX, news.toY)));
+      else if (news.refusal == Refusal::HintNotWhitesTurn)
+        Say(QString::fromLatin1(spoken::kHintNotNow));
+      else if (news.refusal == Refusal::HintAfterTheEnd)
+        Say(QString::fromLatin1(spoken::kGameOver));
+      break;
+    case NewsKind::NewGame:
+      pickedCell_ = -1;
+      resultWords_.clear();
+      autoResult_->stop();
+      Say(QString::fromLatin1(spoken::kNewGame));
+      break;
+    case NewsKind::AutoStarted:
+      autoPlays_ = true;
+      Say(QString::fromLatin1(spoken::kAutoPlays));
+      break;
+    case NewsKind::AutoEnded:
+      autoPlays_ = false;
       // Orca drops a notification that arrives while more than a hundred
       // events wait in its queue, as they do after a game of "Auto": the
       // result is told once the game has been still for a moment.
-      autoResultWords_ = line;
-      autoResult_->start();
-    }
-  }
-}
-
-void frmMain::TellPutDown() {
-  if (pickedCell_ < 0) return;
-  Say(QString::fromLatin1(spoken::kPutDown).arg(CellName(pickedCell_)));
-  pickedCell_ = -1;
-}
-
-void frmMain::ExplainBeep(QuietRefusal why) {
-  if (why == QuietRefusal::Unreachable) {
-    Say(QString::fromLatin1(spoken::kCannotReach)
-            .arg(CellName(cells::IndexOf(state_.FromX, state_.FromY)),
-                 CellName(cells::IndexOf(state_.ToX, state_.ToY))));
-  } else {
-    Say(QString::fromLatin1(state_.GameOver ? spoken::kGameOver : spoken::kHintNotNow));
+      if (!resultWords_.isEmpty()) autoResult_->start();
+      break;
+    case NewsKind::Halted:
+      Say(QString::fromLatin1(news.halt == Standstill::Repetition ? spoken::kStopsRepeating
+                                                                  : spoken::kStopsWithoutMove));
+      break;
+    case NewsKind::GameEnded:
+      resultWords_ = FromGame(ResultLineOf(news.whitesMoves, news.blacksMoves)).trimmed();
+      if (!autoPlays_) Say(resultWords_);
+      break;
   }
 }
 

@@ -66,7 +66,7 @@ class frmMain final : public QWidget, public WindowPort {
 
   const GameState& State() const { return state_; }
   // For assistive technology: the news, and the images it leaves out.
-  const Announcer& News() const { return news_; }
+  const Announcer& Announcements() const { return news_; }
   bool IsPieceImage(const QWidget* w) const;
 
   // WindowPort.
@@ -78,11 +78,11 @@ class frmMain final : public QWidget, public WindowPort {
   void MoveImage(int n, int leftTwips, int topTwips) override;
   void CopyPicture(int n, int fromImage) override;
   void Beep() override;
-  void ExplainBeep(QuietRefusal why) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   bool OpponentTicked() override;
   void DoEvents() override;
+  void Happened(const News& news) override;
 
  signals:
   void beeped();  // after every system beep
@@ -103,8 +103,6 @@ class frmMain final : public QWidget, public WindowPort {
   void HoldWhileBusy(QCheckBox* box, bool ticked);
   void Say(const QString& words);
   QString SpokenState() const;
-  void TellRecordLines(const std::string& added);
-  void TellPutDown();
 
   SystemClock systemClock_;
   TwisterRandom twister_;
@@ -127,11 +125,12 @@ class frmMain final : public QWidget, public WindowPort {
   QCheckBox* chkDeb_ = nullptr;
   QPushButton* comHint_ = nullptr;
 
-  std::string record_;            // txtMove's text exactly as the game set it (CR LF)
-  std::size_t shownLength_ = 0;   // its length in the box, one character per CR LF
-  int pickedCell_ = -1;           // the cell (ui/window/BoardCells.h) of the pick last told, if any
-  QTimer* autoResult_ = nullptr;  // tells the result of "Auto" once the screen reader caught up
-  QString autoResultWords_;
+  std::string record_;              // txtMove's text exactly as the game set it (CR LF)
+  std::size_t shownLength_ = 0;     // its length in the box, one character per CR LF
+  int pickedCell_ = -1;             // the cell (ui/window/BoardCells.h) of the pick last told, if any
+  QString resultWords_;             // the result line once the game has ended
+  bool autoPlays_ = false;          // between "Auto"'s start and end
+  QTimer* autoResult_ = nullptr;    // tells the result of "Auto" once the screen reader caught up
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen and state changes
   bool recordHasItsFont_ = false;   // txtMove in the record font, not yet the dialog's
