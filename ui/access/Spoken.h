@@ -1,7 +1,15 @@
 #pragma once
-// The words the window adds for a screen reader, beyond the program's own
-// texts (record lines, labels, messages), which it speaks as they are.
-// Short and plain: each one is heard while the player waits.
+// The words a listener hears of the game's news (game/News.h), beyond the
+// program's own texts (record lines, labels, messages), which are spoken as
+// they are. Short and plain: each one is heard while the player waits.
+//
+//   WordsFor(news)   "d2 picked", "Hint: Whites 2: d1-f5", "d2 cannot reach h5";
+//                    empty for what is not spoken (a move of "Auto", a
+//                    refusal whose message box speaks for itself)
+
+#include <QString>
+
+#include "game/News.h"
 
 namespace kelvora::spoken {
 
@@ -18,5 +26,8 @@ inline constexpr const char* kStopsRepeating = "The computer stops: the same pos
 inline constexpr const char* kStopsWithoutMove = "The computer stops: no move";
 inline constexpr const char* kWhiteToMove = "White to move";
 inline constexpr const char* kBlackToMove = "Black to move";
+
+QString CellName(int file, int rank);
+QString WordsFor(const News& news);
 
 }  // namespace kelvora::spoken

@@ -19,7 +19,6 @@
 #include <future>
 #include <utility>
 
-#include "game/MoveRecord.h"
 #include "game/Texts.h"
 #include "ui/access/AccessibleRoles.h"
 #include "ui/access/BoardAccessible.h"
@@ -70,9 +69,7 @@ QString FromGame(const std::string& text) { return QString::fromStdString(text);
 // Orca took 1.7 s to work off its queue after a game of "Auto" here.
 constexpr int kAutoResultDelayMs = 2500;
 
-QString CellName(int index) {
-  return cells::FileName(cells::FileOf(index)) + cells::RankName(cells::RankOf(index));
-}
+QString CellName(int index) { return spoken::CellName(cells::FileOf(index), cells::RankOf(index)); }
 
 }  // namespace
 
@@ -414,46 +411,28 @@ QString frmMain::SpokenState() const {
   return parts.join(QStringLiteral(". "));
 }
 
-// What the game says happened, in words. Message boxes speak for themselves;
-// "Auto" writes about ten lines a second, faster than speech, so of its moves
-// only the start and the result are told.
+// What the game says happened, in words (ui/access/Spoken.h), and what the
+// status bar keeps of it. "Auto" writes about ten lines a second, faster
+// than speech: of its moves only its start and its result are told.
 void frmMain::Happened(const News& news) {
-  const auto cellOf = [](int x, int y) { return CellName(cells::IndexOf(x, y)); };
+  const QString words = spoken::WordsFor(news);
   switch (news.kind) {
     case NewsKind::Picked:
       pickedCell_ = cells::IndexOf(news.fromX, news.fromY);
-      Say(QString::fromLatin1(spoken::kPicked).arg(cellOf(news.fromX, news.fromY)));
       break;
     case NewsKind::PutDown:
       pickedCell_ = -1;
-      Say(QString::fromLatin1(spoken::kPutDown).arg(cellOf(news.fromX, news.fromY)));
       break;
-    case NewsKind::Moved: {
+    case NewsKind::Moved:
       if (pickedCell_ == cells::IndexOf(news.fromX, news.fromY)) pickedCell_ = -1;
-      if (news.mover == Mover::Auto) break;
-      const QString line =
-          FromGame(MoveLine(news.piece, news.number, news.fromX, news.fromY, news.toX, news.toY)).trimmed();
-      Say(news.mover == Mover::Hint ? QString::fromLatin1(spoken::kHintMoved).arg(line) : line);
-      break;
-    }
-    case NewsKind::Refused:
-      if (news.refusal == Refusal::Unreachable)
-        Say(QString::fromLatin1(spoken::kCannotReach)
-                .arg(cellOf(news.fromX, news.fromY), cellOf(news.toX, news.toY)));
-      else if (news.refusal == Refusal::HintNotWhitesTurn)
-        Say(QString::fromLatin1(spoken::kHintNotNow));
-      else if (news.refusal == Refusal::HintAfterTheEnd)
-        Say(QString::fromLatin1(spoken::kGameOver));
       break;
     case NewsKind::NewGame:
       pickedCell_ = -1;
       resultWords_.clear();
       autoResult_->stop();
-      Say(QString::fromLatin1(spoken::kNewGame));
       break;
     case NewsKind::AutoStarted:
       autoPlays_ = true;
-      Say(QString::fromLatin1(spoken::kAutoPlays));
       break;
     case NewsKind::AutoEnded:
       autoPlays_ = false;
@@ -462,15 +441,14 @@ void frmMain::Happened(const News& news) {
       // result is told once the game has been still for a moment.
       if (!resultWords_.isEmpty()) autoResult_->start();
       break;
-    case NewsKind::Halted:
-      Say(QString::fromLatin1(news.halt == Standstill::Repetition ? spoken::kStopsRepeating
-                                                                  : spoken::kStopsWithoutMove));
-      break;
     case NewsKind::GameEnded:
-      resultWords_ = FromGame(ResultLineOf(news.whitesMoves, news.blacksMoves)).trimmed();
-      if (!autoPlays_) Say(resultWords_);
+      resultWords_ = words;
+      if (autoPlays_) return;
+      break;
+    default:
       break;
   }
+  Say(words);
 }
 
 void frmMain::Beep() {
