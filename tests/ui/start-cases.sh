@@ -110,11 +110,11 @@ run_case() {
     esac
   done
   [ -z "$runtime" ] || set=("$runtime" "${set[@]}")
-  local out=$work/$number.$label started=${EPOCHREALTIME/./} status
+  local out=$work/$number.$label started=${EPOCHREALTIME//[.,]/} status
   timeout "$seconds" sh -c 'exec "$@" >"$0" 2>&1' "$out" env "${unset[@]}" "${set[@]}" "$program" \
     </dev/null 2>"$out.timeout"
   status=$?
-  echo $(((${EPOCHREALTIME/./} - started) / 1000)) >"$out.ms"
+  echo $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) >"$out.ms"
   echo "$status" >"$out.status"
 }
 
@@ -126,8 +126,8 @@ while IFS='|' read -r name outcome environment; do
   number=$((number + 1))
   read -ra words <<<"$environment"
   # The shell's own "Aborted" notes go nowhere; the programs' output has its files.
-  # Twice the promised wait is long enough for any start the game makes.
-  run_case "$number" "$kelvora" game $((2 * answer_seconds)) "${words[@]}" 2>/dev/null &
+  # The promised wait, and time to spare for a slow start (under the sanitizers).
+  run_case "$number" "$kelvora" game $((answer_seconds + 45)) "${words[@]}" 2>/dev/null &
   runs+=($!)
   run_case "$number" "$reference" qt $((answer_seconds + 5)) "${words[@]}" 2>/dev/null &
   runs+=($!)
