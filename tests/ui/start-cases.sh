@@ -5,14 +5,32 @@
 # printed every message of Qt's, in Qt's order: all of them, except that where
 # the game says no display could be opened, that line stands in place of Qt's
 # reports of the platforms it could not open and of Qt's fatal text.
-#   start-cases.sh path/to/kelvora path/to/plain-start path/to/fake-display
+# The exit statuses and the wait for a display that never answers are the
+# ones the man page promises: they are read from it, nowhere else.
+# Only what the programs print is compared: what `timeout` says of them ("the
+# monitored command dumped core", where a piped core_pattern collects dumps
+# whatever `ulimit -c` says) goes to a file of its own.
+#   start-cases.sh path/to/kelvora path/to/plain-start path/to/fake-display path/to/kelvora.6.in
 # Needs Xvfb and Qt's Wayland platform (qt6-wayland). KELVORA_TEST_X_DISPLAY
 # names the display number the X server takes (default: the first free one).
 set -u
 kelvora=$1
 reference=$2
 fake_display=$3
-ulimit -c 0  # the aborting cases leave no core files
+man_page=$4
+ulimit -c 0  # the aborting cases leave no core files (where the kernel writes them itself)
+
+# The promises of the man page's EXIT STATUS section.
+exit_section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$man_page" | tr '\n' ' ')
+# ".TP .B N <text>": the status whose text begins with $1.
+status_for() { echo "$exit_section" | grep -Eo "\.TP \.B [0-9]+ $1" | grep -Eo '[0-9]+' | head -1; }
+closed_status=$(status_for 'the window was closed')
+no_display_status=$(status_for 'no display could be opened')
+fatal_status=$(echo "$exit_section" | grep -Eo 'exit status [0-9]+, after the message' | grep -Eo '[0-9]+')
+answer_seconds=$(echo "$exit_section" | grep -Eo 'does not answer within [0-9]+ seconds' | grep -Eo '[0-9]+')
+for promise in closed_status no_display_status fatal_status answer_seconds; do
+  [ -n "${!promise}" ] || { echo "$man_page: EXIT STATUS no longer says what $promise is"; exit 1; }
+done
 
 work=$(mktemp -d /tmp/kelvora-start-cases.XXXXXX)  # mode 0700: also the Wayland runtime folder
 helpers=()
@@ -45,34 +63,39 @@ done
 [ -s "$work/x-display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 x_display=:$(head -1 "$work/x-display")
 
-# name | exit status | the game's line: none, no-display or no-answer | environment
+# name | outcome | environment
+# Outcomes: window (it opened and painted its window, then ended as closed),
+# no-display (the one line, at once), no-answer (the one line after the wait),
+# fatal (Qt ended it at a message made fatal, with no line of the game's).
 # The environment starts with no display, no platform and no debugging set,
 # XDG_RUNTIME_DIR at the folder of the sockets above; -NAME unsets NAME.
 cases="
-no display                                   | 1   | no-display | 
-WAYLAND_DISPLAY names no socket              | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
-WAYLAND_DISPLAY names a stale socket         | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=stale
-WAYLAND_DISPLAY names a plain file           | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=file
-WAYLAND_DISPLAY is too long for a socket     | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$long_name
-WAYLAND_DISPLAY: a socket that closes        | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=close
-WAYLAND_DISPLAY: a socket that closes, in a Wayland session | 1 | no-display | XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=close
-WAYLAND_DISPLAY: a socket that sends garbage | 1   | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=garbage
-WAYLAND_DISPLAY: a socket that never answers | 1   | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent
-the same, with the plugin diagnostics        | 1   | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent QT_DEBUG_PLUGINS=1
-QT_QPA_PLATFORM names no platform            | 1   | no-display | QT_QPA_PLATFORM=nonsense
-QT_QPA_PLATFORM is empty                     | 1   | no-display | QT_QPA_PLATFORM=
-wayland;xcb without an X server              | 1   | no-display | QT_QPA_PLATFORM=wayland;xcb
-wayland;xcb with an X server                 | 0   | none       | QT_QPA_PLATFORM=wayland;xcb DISPLAY=$x_display
-X server                                     | 0   | none       | DISPLAY=$x_display
-QT_DEBUG_PLUGINS=1, no display               | 1   | no-display | QT_DEBUG_PLUGINS=1
-QT_LOGGING_RULES *.debug=true, no display    | 1   | no-display | QT_LOGGING_RULES=*.debug=true
-QT_FATAL_WARNINGS=1, no display              | 134 | none       | QT_FATAL_WARNINGS=1
-QT_FATAL_CRITICALS=1, no Wayland socket      | 134 | none       | QT_FATAL_CRITICALS=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
-offscreen without XDG_RUNTIME_DIR            | 0   | none       | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR
-offscreen without XDG_RUNTIME_DIR, fatal warnings | 134 | none  | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1
+no display                                   | no-display | 
+WAYLAND_DISPLAY names no socket              | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
+WAYLAND_DISPLAY names a stale socket         | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=stale
+WAYLAND_DISPLAY names a plain file           | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=file
+WAYLAND_DISPLAY is too long for a socket     | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$long_name
+WAYLAND_DISPLAY: a socket that closes        | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=close
+WAYLAND_DISPLAY: a socket that closes, in a Wayland session | no-display | XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=close
+WAYLAND_DISPLAY: a socket that sends garbage | no-display | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=garbage
+WAYLAND_DISPLAY: a socket that never answers | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent
+the same, with the plugin diagnostics        | no-answer  | QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=silent QT_DEBUG_PLUGINS=1
+QT_QPA_PLATFORM names no platform            | no-display | QT_QPA_PLATFORM=nonsense
+QT_QPA_PLATFORM is empty                     | no-display | QT_QPA_PLATFORM=
+wayland;xcb without an X server              | no-display | QT_QPA_PLATFORM=wayland;xcb
+wayland;xcb with an X server                 | window     | QT_QPA_PLATFORM=wayland;xcb DISPLAY=$x_display
+X server                                     | window     | DISPLAY=$x_display
+QT_DEBUG_PLUGINS=1, no display               | no-display | QT_DEBUG_PLUGINS=1
+QT_LOGGING_RULES *.debug=true, no display    | no-display | QT_LOGGING_RULES=*.debug=true
+QT_FATAL_WARNINGS=1, no display              | fatal      | QT_FATAL_WARNINGS=1
+QT_FATAL_CRITICALS=1, no Wayland socket      | fatal      | QT_FATAL_CRITICALS=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none
+offscreen without XDG_RUNTIME_DIR            | window     | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR
+offscreen without XDG_RUNTIME_DIR, fatal warnings | fatal | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1
 "
 
-# Runs one program of case $1 with its environment $2.., output and status to $work/$1.<program>.
+# Runs one program of case $1 with its environment $2..: its output to
+# $work/$1.<label>, its exit status and milliseconds beside it, and what
+# `timeout` says to $work/$1.<label>.timeout.
 run_case() {
   local number=$1 program=$2 label=$3 seconds=$4
   shift 4
@@ -87,21 +110,26 @@ run_case() {
     esac
   done
   [ -z "$runtime" ] || set=("$runtime" "${set[@]}")
-  timeout "$seconds" env "${unset[@]}" "${set[@]}" "$program" </dev/null >"$work/$number.$label" 2>&1
-  echo $? >"$work/$number.$label.status"
+  local out=$work/$number.$label started=${EPOCHREALTIME//[.,]/} status
+  timeout "$seconds" sh -c 'exec "$@" >"$0" 2>&1' "$out" env "${unset[@]}" "${set[@]}" "$program" \
+    </dev/null 2>"$out.timeout"
+  status=$?
+  echo $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) >"$out.ms"
+  echo "$status" >"$out.status"
 }
 
 # All at once. The reference waits for ever where nothing answers; the game must not.
 number=0
 runs=()
-while IFS='|' read -r name status line environment; do
+while IFS='|' read -r name outcome environment; do
   [ -n "${name// /}" ] || continue
   number=$((number + 1))
   read -ra words <<<"$environment"
   # The shell's own "Aborted" notes go nowhere; the programs' output has its files.
-  run_case "$number" "$kelvora" game 60 "${words[@]}" 2>/dev/null &
+  # The promised wait, and time to spare for a slow start (under the sanitizers).
+  run_case "$number" "$kelvora" game $((answer_seconds + 45)) "${words[@]}" 2>/dev/null &
   runs+=($!)
-  run_case "$number" "$reference" qt 20 "${words[@]}" 2>/dev/null &
+  run_case "$number" "$reference" qt $((answer_seconds + 5)) "${words[@]}" 2>/dev/null &
   runs+=($!)
 done <<<"$cases"
 wait "${runs[@]}"
@@ -116,24 +144,28 @@ racing='^qt\.qpa\.wayland: Creating a fake screen'
 kelvora_dir=$(dirname "$kelvora")
 reference_dir=$(dirname "$reference")
 no_display='^kelvora: no display could be opened; set DISPLAY \(X11\) or WAYLAND_DISPLAY \(Wayland\) to a running display, or QT_QPA_PLATFORM to a platform that works here'
-no_answer='^kelvora: no display could be opened \(no answer within [0-9]+ s\); set DISPLAY \(X11\) or WAYLAND_DISPLAY'
+no_answer="^kelvora: no display could be opened \\(no answer within $answer_seconds s\\); set DISPLAY \\(X11\\) or WAYLAND_DISPLAY"
 
 failures=0
 number=0
-while IFS='|' read -r name status line environment; do
+while IFS='|' read -r name outcome environment; do
   [ -n "${name// /}" ] || continue
   number=$((number + 1))
   name=$(echo "$name" | sed 's/ *$//')
-  status=${status// /}
-  line=${line// /}
+  outcome=${outcome// /}
   out=$work/$number.game
+  case $outcome in
+    window) status=$closed_status ;;
+    no-display | no-answer) status=$no_display_status ;;
+    fatal) status=$fatal_status ;;
+  esac
   got_status=$(cat "$out.status")
   problems=()
   [ "$got_status" = "$status" ] || problems+=("exit status $got_status, not $status")
   own=$(grep -c '^kelvora: ' "$out")
   last=$(tail -n 1 "$out")
-  case $line in
-    none) [ "$own" -eq 0 ] || problems+=("a line of its own where Qt's say it all") ;;
+  case $outcome in
+    window | fatal) [ "$own" -eq 0 ] || problems+=("a line of its own where Qt's say it all") ;;
     no-display)
       { [ "$own" -eq 1 ] && echo "$last" | grep -Eq "$no_display"; } || problems+=("not ending with the no-display line")
       # Without Qt's Wayland platform the Wayland cases would test nothing.
@@ -141,12 +173,16 @@ while IFS='|' read -r name status line environment; do
         problems+=("Qt's Wayland platform is missing (Debian: qt6-wayland)")
       fi ;;
     no-answer)
-      { [ "$own" -eq 1 ] && echo "$last" | grep -Eq "$no_answer"; } || problems+=("not ending with the no-answer line") ;;
+      { [ "$own" -eq 1 ] && echo "$last" | grep -Eq "$no_answer"; } ||
+        problems+=("not ending with the no-answer line of $answer_seconds s")
+      # Not before the promised time: a start may take a moment, the wait never less.
+      [ "$(cat "$out.ms")" -ge $((answer_seconds * 1000)) ] ||
+        problems+=("gave up after $(cat "$out.ms") ms, not $answer_seconds s") ;;
   esac
-  [ "$status" != 0 ] || grep -Eq '^first-paint-epoch-us [0-9]+' "$out" || problems+=("no window painted")
+  [ "$outcome" != window ] || grep -Eq '^first-paint-epoch-us [0-9]+' "$out" || problems+=("no window painted")
   # The game's messages from Qt against the reference's.
   grep -Ev "^kelvora: |^first-paint-epoch-us |$racing" "$out" | sed "s|$kelvora_dir/|PROGRAM-DIR/|g" >"$out.qt-part"
-  if [ "$line" = no-display ]; then
+  if [ "$outcome" = no-display ]; then
     grep -Ev "$platform_reports|$racing" "$work/$number.qt" |
       awk -v fatal="$fatal_text" '$0 ~ fatal { skip = 1; next } skip && $0 == "" { skip = 0; next } { skip = 0; print }'
   else
@@ -160,6 +196,10 @@ while IFS='|' read -r name status line environment; do
     printf 'FAIL  %-58s %s\n' "$name" "$(IFS=';'; echo "${problems[*]}")"
     sed 's/^/      /' "$out" | head -40
     [ -s "$out.diff" ] && sed 's/^/      diff: /' "$out.diff" | head -40
+    # timeout's own notes, never compared: a time-out, a core dump.
+    cat "$work/$number.game.timeout" "$work/$number.qt.timeout" | sed 's/^/      note: /'
   fi
 done <<<"$cases"
+echo "promised by $(basename "$man_page"): exit status $closed_status, $no_display_status, $fatal_status;" \
+  "no answer within $answer_seconds s"
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
