@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -95,6 +96,10 @@ QPlatformAccessibility* Platform() { return QGuiApplicationPrivate::platformInte
 void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
 
 QString Latin1(const char* text) { return QString::fromLatin1(text); }
+
+QString Where(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 struct Window : WindowUnderTest {
   Window() {
@@ -301,6 +306,57 @@ class AccessibilityTest : public QObject {
     QCOMPARE(t.Board()->childAt(c3.center().x(), c3.center().y()), t.CellOf("c3"));
     QCOMPARE(t.Board()->childAt(c3.right() + 1, c3.top() + 1), t.CellOf("d3"));
     QCOMPARE(t.Board()->childAt(c3.left() - 2 * c3.width() - 1, c3.top() + 1), nullptr);
+  }
+
+  // Every control, the window and the record's scroll bar included, is
+  // reported where it is drawn, in the window system's pixels at any scale
+  // (the test runs at 1, 1.5 and 2), and what lies under its centre is it.
+  void everyControlIsWhereItIsDrawn() {
+    Window t;
+    QWindow* handle = t.w().windowHandle();
+    const qreal scale = handle->devicePixelRatio();
+    const QPoint window = handle->handle()->geometry().topLeft();  // the platform's own
+    // A check box is where its box and caption are drawn, which a click ticks.
+    auto drawnPart = [](QWidget* w) {
+      auto* box = qobject_cast<QCheckBox*>(w);
+      if (box == nullptr) return w->rect();
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    };
+    auto drawn = [&](QWidget* w) {
+      const QRect part = drawnPart(w);
+      return QRectF(QPointF(window) + QPointF(w->mapTo(&t.w(), part.topLeft())) * scale,
+                    QSizeF(part.size()) * scale)
+          .toAlignedRect();
+    };
+    QCOMPARE(Of(&t.w())->rect(), handle->handle()->geometry());
+    QStringList table{QStringLiteral("scale %1: control, drawn, reported").arg(scale),
+                      QStringLiteral("frmMain ") + Where(handle->handle()->geometry()) + QLatin1Char(' ') +
+                          Where(Of(&t.w())->rect())};
+    QList<QWidget*> controls = t.w().findChildren<QWidget*>();
+    controls.removeIf([&](QWidget* w) { return !w->isVisibleTo(&t.w()) || t.w().IsPieceImage(w); });
+    QVERIFY(controls.size() > 14);
+    for (QWidget* w : controls) {
+      QAccessibleInterface* iface = Of(w);
+      QVERIFY(iface != nullptr);
+      const QString name =
+          w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+      table << name + QLatin1Char(' ') + Where(drawn(w)) + QLatin1Char(' ') + Where(iface->rect());
+      QVERIFY2(iface->rect() == drawn(w),
+               qPrintable(name + QLatin1String(" reported at ") + Where(iface->rect())));
+      if (w->parentWidget() != &t.w()) continue;
+      const QPoint centre = drawn(w).center();
+      QAccessibleInterface* under = Of(&t.w())->childAt(centre.x(), centre.y());
+      QVERIFY2(under == iface ||
+                   (under != nullptr && under->object() != nullptr && under->object()->isWidgetType() &&
+                    !qobject_cast<QWidget*>(under->object())->isAncestorOf(w)),
+               qPrintable(name));
+    }
+    QAccessibleInterface* news = Of(&t.w())->child(Of(&t.w())->childCount() - 1);
+    QCOMPARE(news->rect(), drawn(t.Find(QStringLiteral("txtMove"))));
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
   }
 
   // A screen reader's "press" on a cell is a click there: a person can play.

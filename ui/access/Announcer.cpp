@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/access/ScreenPixels.h"
+
 namespace kelvora {
 
 namespace {
@@ -16,7 +18,7 @@ class NewsPart : public QAccessibleInterface {
   QWindow* window() const override { return news_.Window()->windowHandle(); }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return news_.Place(); }
+  QRect rect() const override { return ToScreenPixels(*news_.Window(), news_.Place()); }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invisible = !news_.Window()->isVisible();

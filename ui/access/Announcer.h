@@ -37,7 +37,7 @@ class Announcer {
   // The status bar, for the window's list of children.
   QAccessibleInterface* StatusBar() const;
   QString State() const { return state_(); }
-  QRect Place() const { return place_(); }  // on the screen
+  QRect Place() const { return place_(); }  // in logical pixels of the desktop, as mapToGlobal gives them
   QWidget* Window() const { return window_; }
   QAccessibleInterface* Latest() const;  // null before the first Say
 

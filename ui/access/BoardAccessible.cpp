@@ -164,18 +164,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   mutable std::array<QAccessible::Id, cells::kCount> cellIds_{};
 };
 
-QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-  if (auto* board = qobject_cast<BoardPicture*>(object)) return new BoardAccessible(board);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallBoardAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  QAccessible::installFactory(BoardFactory);
-  installed = true;
-}
+QAccessibleInterface* NewBoardAccessible(BoardPicture* board) { return new BoardAccessible(board); }
 
 }  // namespace kelvora

@@ -20,8 +20,7 @@
 #include <utility>
 
 #include "game/Texts.h"
-#include "ui/access/AccessibleRoles.h"
-#include "ui/access/BoardAccessible.h"
+#include "ui/access/AccessibleFactory.h"
 #include "ui/access/Descriptions.h"
 #include "ui/access/ScreenPixels.h"
 #include "ui/access/Spoken.h"
@@ -90,8 +89,7 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
                                        : QRect();
           }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
-  InstallAccessibleRoles();
-  InstallBoardAccessibility();
+  InstallAccessibleFactory();
   // Pictures to decode do so on a thread of their own while Qt reads its font database.
   const qreal ratio = devicePixelRatioF();
   std::future<DecodedPictures> decoding = std::async(
