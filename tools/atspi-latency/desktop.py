@@ -134,7 +134,7 @@ def find(root, role, name=None):
             continue
         if child.get_role() == role and (name is None or child.get_name() == name):
             return child
-        if child.get_role() != Atspi.Role.TABLE:  # 64 cells, none of them a container
+        if child.get_name() != "Board":  # 64 cells, none of them a container
             found = find(child, role, name)
             if found is not None:
                 return found
@@ -147,7 +147,7 @@ class GameWindow:
     def __init__(self, app):
         self.app = app
         self.frame = find(app, Atspi.Role.FRAME)
-        self.board = find(self.frame, Atspi.Role.TABLE, "Board")
+        self.board = find(self.frame, Atspi.Role.CANVAS, "Board")  # a grid of cells, not a table
         self.record = find(self.frame, Atspi.Role.TEXT, "Move record")
         self.opponent = find(self.frame, Atspi.Role.CHECK_BOX, "Play against the computer")
         self.buttons = {name: find(self.frame, Atspi.Role.PUSH_BUTTON, name)
@@ -157,9 +157,9 @@ class GameWindow:
                        and child.get_name().startswith(("White:", "Black:"))]
 
     def cell(self, name):
-        """The table cell of a cell name such as "d1": row 0 is rank 8."""
+        """The table cell of a cell name such as "d1": row 0 is rank 1, column 0 file a."""
         column = ord(name[0]) - ord("a")
-        row = 8 - int(name[1])
+        row = int(name[1]) - 1
         return Atspi.Table.get_accessible_at(self.board, row, column)
 
     def record_text(self):

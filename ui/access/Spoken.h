@@ -5,8 +5,12 @@
 
 namespace kelvora::spoken {
 
-inline constexpr const char* kNewsName = "Game";        // the status bar that carries the news
-inline constexpr const char* kPicked = "%1 picked";     // the cell of the piece
+inline constexpr const char* kNewsName = "Game";                  // the status bar that carries the news
+inline constexpr const char* kPicked = "%1 picked";               // the cell of the piece
+inline constexpr const char* kReaches = "%1 picked; reaches %2";  // the cells, ", " between them
+inline constexpr const char* kCannotMove = "%1 picked; it cannot move";
+inline constexpr const char* kRank = "Rank %1: %2";  // the cells' names, "; " between them
+inline constexpr const char* kInGoals = "In the goals: White %1, Black %2";  // pieces home
 inline constexpr const char* kPutDown = "%1 put down";  // a pick dropped when the computer moves
 inline constexpr const char* kCannotReach = "%1 cannot reach %2";
 inline constexpr const char* kHintNotNow = "Hint: Black is to move";

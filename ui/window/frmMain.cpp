@@ -22,6 +22,7 @@
 #include "game/Texts.h"
 #include "ui/access/AccessibleFactory.h"
 #include "ui/access/Descriptions.h"
+#include "ui/access/PickWords.h"
 #include "ui/access/ScreenPixels.h"
 #include "ui/access/Spoken.h"
 #include "ui/desktop/AfterFirstPaint.h"
@@ -156,6 +157,9 @@ void frmMain::BuildControls() {
     c.selected = HoldsPiece(piece) && state_.PieceTaken && state_.PieceNo == piece;
     return c;
   });
+  imgBrd_->SetReachReader(
+      [this] { return state_.PieceTaken ? ReachOf(state_.Board, state_.PieceNo) : std::vector<int>{}; });
+  connect(imgBrd_, &BoardPicture::told, this, [this](const QString& words) { Say(words); });
 
   lbl1_[1] = strip(Control::RanksLeft, "Ranks 8 to 1");
   lbl1_[1]->setAccessibleDescription(QString::fromLatin1(descriptions::kRanksLeft));
@@ -408,7 +412,7 @@ void frmMain::CopyPicture(int n, int fromImage) {
   for (int i = 0; i < cells::kCount; ++i)
     if (state_.Board(cells::FileOf(i), cells::RankOf(i)) == n) {
       pickedCell_ = i;
-      Say(QString::fromLatin1(spoken::kPicked).arg(CellName(i)));
+      Say(PickWords(state_.Board, n, i));
     }
 }
 
@@ -420,7 +424,8 @@ void frmMain::Say(const QString& words) {
   if (isVisible()) news_.Say(words);
 }
 
-// The labels as they read, whose turn it is or the result, and the pick.
+// The labels as they read, whose turn it is or the result, the pieces home
+// (a label may read 100% with one piece still outside), and the pick.
 QString frmMain::SpokenState() const {
   QStringList parts{lblW_ != nullptr ? lblW_->text() : QString(),
                     lblB_ != nullptr ? lblB_->text() : QString()};
@@ -429,6 +434,9 @@ QString frmMain::SpokenState() const {
     parts << FromGame(record_.substr(end + std::strlen(texts::kResultSeparator))).trimmed();
   else
     parts << QString::fromLatin1(state_.WhitesTurn ? spoken::kWhiteToMove : spoken::kBlackToMove);
+  parts << QString::fromLatin1(spoken::kInGoals)
+               .arg(PiecesInGoal(state_.Board, true))
+               .arg(PiecesInGoal(state_.Board, false));
   if (state_.PieceTaken && pickedCell_ >= 0)
     parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
   return parts.join(QStringLiteral(". "));
