@@ -142,7 +142,8 @@ class AccessibilityTest : public QObject {
     row("frmMain", Latin1(texts::kWindowCaption), descriptions::kWindow, QAccessible::Window);
     // The coordinate strips are labels named by what they show.
     row("lbl1(0)", "Files a to h", descriptions::kFrame, QAccessible::StaticText);
-    row("imgBrd", "Board", descriptions::kBoard, QAccessible::Table);
+    // A canvas, not a table: Orca reads a table's whole row on every Up and Down.
+    row("imgBrd", "Board", descriptions::kBoard, QAccessible::Canvas);
     row("lbl1(1)", "Ranks 8 to 1", descriptions::kRanksLeft, QAccessible::StaticText);
     row("lbl1(2)", "Ranks 8 to 1", descriptions::kRanksRight, QAccessible::StaticText);
     row("lbl1(3)", "Files a to h", descriptions::kFilesBelow, QAccessible::StaticText);
@@ -193,8 +194,9 @@ class AccessibilityTest : public QObject {
     }
     QAccessibleInterface* news = window->child(window->childCount() - 1);
     QCOMPARE(news->role(), QAccessible::StatusBar);
-    QCOMPARE(news->text(QAccessible::Name),
-             Latin1(texts::kWhiteLabelStart) + ". " + Latin1(texts::kBlackLabelStart) + ". White to move");
+    QCOMPARE(news->text(QAccessible::Name), Latin1(texts::kWhiteLabelStart) + ". " +
+                                                Latin1(texts::kBlackLabelStart) +
+                                                ". White to move. In the goals: White 0, Black 0");
     // What lies under a point of a piece image is the cell.
     const QRect c3 = t.CellOf("c3")->rect();
     QCOMPARE(window->childAt(c3.center().x(), c3.center().y()), t.Board());
@@ -239,8 +241,11 @@ class AccessibilityTest : public QObject {
     QCOMPARE(table->rowCount(), 8);
     QCOMPARE(table->columnCount(), 8);
     QCOMPARE(table->columnDescription(2), QStringLiteral("c"));
-    QCOMPARE(table->rowDescription(5), QStringLiteral("3"));
-    QCOMPARE(table->cellAt(5, 2), t.CellOf("c3"));  // row 5 is rank 3
+    // In the board's own terms: row 2 is rank 3, "row 3" to a screen reader.
+    QCOMPARE(table->rowDescription(2), QStringLiteral("3"));
+    QCOMPARE(table->cellAt(2, 2), t.CellOf("c3"));
+    QCOMPARE(t.CellOf("c3")->tableCellInterface()->rowIndex(), 2);
+    QCOMPARE(t.CellOf("c3")->tableCellInterface()->columnIndex(), 2);
     QCOMPARE(board->child(0), t.CellOf("a8"));
     QCOMPARE(board->child(63), t.CellOf("h1"));
 
@@ -250,7 +255,7 @@ class AccessibilityTest : public QObject {
       QCOMPARE(board->indexOfChild(cell), i);
       QCOMPARE(cell->role(), QAccessible::Cell);
       QAccessibleTableCellInterface* place = cell->tableCellInterface();
-      QCOMPARE(place->rowIndex() * 8 + place->columnIndex(), i);
+      QCOMPARE(cells::IndexOf(place->columnIndex() + 1, place->rowIndex() + 1), i);
       QCOMPARE(place->table(), board);
     }
   }
@@ -601,6 +606,112 @@ class AccessibilityTest : public QObject {
     QVERIFY(t.Board()->focusChild() == nullptr);
   }
 
+  // Entering the board tells the board, then the cursor's cell; Home and End
+  // go to the rank's ends, Ctrl+Home and Ctrl+End to a1 and h8; N visits the
+  // cells the pick can reach and returns to the piece; R tells the rank.
+  void theCursorKeysOfABlindPlayer() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    QWidget* board = t.Find(QStringLiteral("imgBrd"));
+    heard.clear();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    auto told = [&] {
+      QStringList names;  // the board as "board", a cell by its name
+      for (const Heard& h : Only({QAccessible::Focus}))
+        if (h.object == QLatin1String("imgBrd")) names << (h.child < 0 ? QStringLiteral("board") : h.name);
+      return names;
+    };
+    auto focused = [&] {
+      const QStringList names = told();
+      heard.clear();
+      return names;
+    };
+    QTRY_COMPARE(told().size(), 2);
+    QCOMPARE(focused(), (QStringList{"board", "a1, White piece"}));
+
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* cell;  // where the cursor is told after it
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, Qt::NoModifier, "a2"},        {Qt::Key_End, Qt::NoModifier, "h2"},
+        {Qt::Key_Home, Qt::NoModifier, "a2"},      {Qt::Key_End, Qt::ControlModifier, "h8"},
+        {Qt::Key_Home, Qt::ControlModifier, "a1"},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(board, step.key, step.modifiers);
+      const QStringList names = focused();
+      QCOMPARE(names.size(), 1);
+      QVERIFY2(names[0].startsWith(Latin1(step.cell) + QLatin1Char(',')), qPrintable(names[0]));
+    }
+    QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);  // already there: nothing to tell
+    QVERIFY(focused().isEmpty());
+
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) Key(board, k);  // d2
+    Key(board, Qt::Key_N);  // nothing picked: the key does nothing
+    heard.clear();
+    Key(board, Qt::Key_Space);
+    QCOMPARE(Notes(), QStringList{"d2 picked; reaches e2, d4"});
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+      Key(board, Qt::Key_N);
+      visited << focused();
+    }
+    QCOMPARE(visited, (QStringList{"e2, empty", "d4, empty", "d2, White piece, selected", "e2, empty"}));
+    QVERIFY(t.st().PieceTaken);  // looking changes nothing of the game
+    QCOMPARE(t.Record(), std::string());
+
+    heard.clear();
+    Key(board, Qt::Key_R);
+    QCOMPARE(Notes(), QStringList{"Rank 2: a2, White piece; b2, White piece; c2, White piece; "
+                                  "d2, White piece, selected; e2, empty; f2, empty; g2, empty; h2, empty"});
+  }
+
+  // While "Auto" plays, the record, its scroll bar, the labels and the cells
+  // say nothing; when it ends, each tells once what changed.
+  void autoHoldsWhatNoOneIsTold() {
+    FakeClock clock;
+    WindowUnderTest t(&clock);
+    QPlainTextEdit* record = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    std::size_t duringAuto = 0;
+    clock.onNap = [&] { duringAuto = heard.size(); };
+    heard.clear();
+    t.Press("comAuto");
+    QVERIFY(t.st().GameOver);
+    QVERIFY(duringAuto > 0);
+    auto about = [&](const Heard& h) {
+      if (h.object == QLatin1String("imgBrd") && h.child >= 0) return QStringLiteral("cell");
+      if (h.object.isEmpty() || h.object.startsWith(QLatin1String("qt_scrollarea")))
+        return QStringLiteral("bar");
+      return h.object;
+    };
+    QStringList during, after;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const Heard& h = heard[i];
+      if (h.type == QAccessible::ObjectShow || h.type == QAccessible::Focus) continue;  // the news, the focus
+      (i < duringAuto ? during : after) << about(h) + QLatin1Char(' ') + QString::number(h.type, 16);
+    }
+    QVERIFY2(during.isEmpty(), qPrintable(during.join(QLatin1String(", "))));
+    const auto count = [&](const QString& object, QAccessible::Event type) {
+      return after.count(object + QLatin1Char(' ') + QString::number(type, 16));
+    };
+    QCOMPARE(count(QStringLiteral("txtMove"), QAccessible::TextInserted), 1);
+    QCOMPARE(count(QStringLiteral("txtMove"), QAccessible::TextCaretMoved), 1);
+    QCOMPARE(count(QStringLiteral("lblW"), QAccessible::NameChanged), 1);
+    QCOMPARE(count(QStringLiteral("lblB"), QAccessible::NameChanged), 1);
+    QVERIFY(count(QStringLiteral("cell"), QAccessible::NameChanged) > 0);
+    QVERIFY(count(QStringLiteral("bar"), QAccessible::ValueChanged) <= 1);
+    // The one insertion holds the whole game, as the box shows it.
+    QString inserted;
+    for (const Heard& h : Only({QAccessible::TextInserted})) inserted += h.inserted;
+    QCOMPARE(inserted, record->toPlainText());
+  }
+
   // What a player hears without moving the focus: picks and put-downs, every
   // line as it is written, the quiet refusals, a new game, and of "Auto" its
   // start and its result only; the status bar tells the state on request.
@@ -613,7 +724,7 @@ class AccessibilityTest : public QObject {
     t.Click("c2");
     QCOMPARE(news->text(QAccessible::Name), Latin1(texts::kWhiteLabelStart) + ". " +
                                                 Latin1(texts::kBlackLabelStart) +
-                                                ". White to move. c2 picked");
+                                                ". White to move. In the goals: White 0, Black 0. c2 picked");
     t.Click("h5");
     t.Click("c4");  // over c3
     t.Click("a1");  // not the piece Hint moves
@@ -621,22 +732,25 @@ class AccessibilityTest : public QObject {
     t.Opponent()->setChecked(false);
     t.Press("comHint");
     t.Press("comHint");  // Black is to move
-    QStringList expected{"d2 picked",
-                         "c2 picked",
+    // A pick tells where the piece can go: steps first, then by jumps.
+    QStringList expected{"d2 picked; reaches e2, d4",
+                         "c2 picked; reaches e2, c4",
                          "c2 cannot reach h5",
                          line(0),
                          line(1),
-                         "a1 picked",
+                         "a1 picked; it cannot move",
                          "a1 put down",
                          line(2),
                          line(3),
                          line(4),
                          Latin1(spoken::kHintNotNow)};
     QCOMPARE(Notes(), expected);
-    QVERIFY(news->child(0) != nullptr);
-    QCOMPARE(news->child(0)->text(QAccessible::Name), expected.back());
-    QCOMPARE(news->child(0)->role(), QAccessible::Notification);
-    QCOMPARE(news->child(0)->parent(), news);
+    // The latest lies in the status bar, which does not read it with the state.
+    QAccessibleInterface* latest = t.w().News().Latest();
+    QCOMPARE(latest->text(QAccessible::Name), expected.back());
+    QCOMPARE(latest->role(), QAccessible::Notification);
+    QCOMPARE(latest->parent(), news);
+    QCOMPARE(news->childCount(), 0);
 
     heard.clear();
     t.Press("comNewGame");
@@ -649,7 +763,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(result.contains(QLatin1String("won by")) || result.contains(QLatin1String("Draw")));
     QCOMPARE(Notes(), QStringList{Latin1(spoken::kAutoPlays)});
     QTRY_COMPARE_WITH_TIMEOUT(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}), 10000);
-    QVERIFY(news->text(QAccessible::Name).endsWith(result));
+    QVERIFY(news->text(QAccessible::Name).contains(result + QLatin1String(". In the goals: White ")));
     QVERIFY(news->text(QAccessible::Name).startsWith(t.LabelText("lblW") + ". " + t.LabelText("lblB")));
     t.Press("comHint");  // after the end: only a beep, told as such
     QCOMPARE(Notes().back(), Latin1(spoken::kGameOver));

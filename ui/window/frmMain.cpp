@@ -88,7 +88,14 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
           [this] {
             return txtMove_ != nullptr ? QRect(txtMove_->mapToGlobal(QPoint(0, 0)), txtMove_->size())
                                        : QRect();
-          }) {
+          }),
+      held_([this](const QObject* o) {
+        if (state_.AutoDepth == 0) return false;
+        if (o == lblW_ || o == lblB_) return true;
+        for (; o != nullptr; o = o->parent())  // the record, its scroll bar among them
+          if (o == txtMove_) return true;
+        return false;
+      }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleFactory();
   // Pictures to decode do so on a thread of their own while Qt reads its font database.
@@ -157,6 +164,7 @@ void frmMain::BuildControls() {
     c.selected = HoldsPiece(piece) && state_.PieceTaken && state_.PieceNo == piece;
     return c;
   });
+  imgBrd_->HoldAnnouncementsWhile([this] { return state_.AutoDepth > 0; });
   imgBrd_->SetReachReader(
       [this] { return state_.PieceTaken ? ReachOf(state_.Board, state_.PieceNo) : std::vector<int>{}; });
   connect(imgBrd_, &BoardPicture::told, this, [this](const QString& words) { Say(words); });
@@ -254,6 +262,7 @@ void frmMain::ConnectEvents() {
   auto handler = [this](auto call) {
     gate_.Run([this, call] {
       call();
+      held_.Release();
       imgBrd_->AnnounceChangedCells();
       if (!state_.PieceTaken) TellPutDown();
     });
