@@ -300,10 +300,15 @@ void frmMain::HoldWhileBusy(QCheckBox* box, bool ticked) {
   if (openBox_ == nullptr) gate_.Run([box, ticked] { box->setChecked(ticked); });
 }
 
+// A person's input waits for the chain's end, except in "Auto", which lets
+// events run between its moves anyway: there a key reaches the screen reader
+// (Qt hands it over as the window takes it) within a nap, not a move later.
+// Whatever it asks of the game waits in the gate all the same.
 void frmMain::ServeDuringNap() {
-  gate_.Serve([] {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-  });
+  const QEventLoop::ProcessEventsFlags flags =
+      state_.AutoDepth > 0 ? QEventLoop::X11ExcludeTimers
+                           : QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+  gate_.Serve([flags] { QCoreApplication::processEvents(flags); });
 }
 
 void frmMain::showEvent(QShowEvent* event) {
