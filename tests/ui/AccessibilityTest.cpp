@@ -1,6 +1,6 @@
 // The window as assistive technology meets it: every control's name,
 // description and role; the progress labels named by their captions; the
-// record's text through the text interface; the board as a table of 64 cells
+// record's text through the text interface; the board as a grid of 64 cells
 // that say what stands on them, where they are, and that click when pressed;
 // the events that announce each record line, label change and cell change as
 // it happens, inside the move chain; and "Play against the computer" changed

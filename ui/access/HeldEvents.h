@@ -6,7 +6,9 @@
 // text insertion, a caret move and a scroll-bar value change, and the labels
 // and the cells their new names: Orca's queue passed its flood threshold (50
 // events) and reached 198, and its "where am I" came a second or two late.
-// None of it is spoken during "Auto". So while `holding(object)` is true the
+// None of it is spoken during "Auto". Held, Orca's queue stays at 2 events
+// (tools/atspi-latency/orca-auto, same run: 178 without the hold, 223
+// before either change). So while `holding(object)` is true the
 // changes of that object wait: its text, caret, selection, value and name.
 // Release() then tells, for each object that changed, its state as it is
 // now: the text gained (or the whole text anew), where the caret is, the

@@ -9,7 +9,7 @@
 // Buttons and keys are coded as the game's handlers expect them: button
 // 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
 //
-// For assistive technology the board is a table of 64 cells (ui/window/BoardCells.h,
+// For assistive technology the board is a grid of 64 cells (ui/window/BoardCells.h,
 // ui/access/BoardAccessible.h). What stands on a cell is read through the window's
 // cell reader; AnnounceChangedCells tells assistive technology about every
 // cell that reads differently since it last ran, and ClickCell is what a

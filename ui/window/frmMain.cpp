@@ -302,8 +302,10 @@ void frmMain::HoldWhileBusy(QCheckBox* box, bool ticked) {
 
 // A person's input waits for the chain's end, except in "Auto", which lets
 // events run between its moves anyway: there a key reaches the screen reader
-// (Qt hands it over as the window takes it) within a nap, not a move later.
-// Whatever it asks of the game waits in the gate all the same.
+// (Qt hands it over as the window takes it) within a nap, not a move later;
+// Orca's "where am I" took 0.53 s (median), at most 1.72 s, and takes 0.09 s,
+// at most 0.11 s (tools/atspi-latency/orca-auto). Whatever it asks of the
+// game waits in the gate all the same.
 void frmMain::ServeDuringNap() {
   const QEventLoop::ProcessEventsFlags flags =
       state_.AutoDepth > 0 ? QEventLoop::X11ExcludeTimers

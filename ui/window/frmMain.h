@@ -22,7 +22,7 @@
 //
 // For assistive technology every control has a name and a description (the
 // progress labels are named by their captions); the board picture shows its
-// cells as a table (ui/access/BoardAccessible.h) and announces the cells that change
+// cells as a grid (ui/access/BoardAccessible.h) and announces the cells that change
 // after every record line and every handler. The news (ui/access/Announcer.h) tell
 // a pick and its putting down, every record line but those of "Auto" (ten a
 // second, faster than speech: only its result), the refusals that only
