@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <string>
@@ -359,8 +360,15 @@ class AccessibilityTest : public QObject {
                     !qobject_cast<QWidget*>(under->object())->isAncestorOf(w)),
                qPrintable(name));
     }
+    // Inside a control of Qt's, the point comes in the screen's pixels too: what
+    // lies under the scroll bar's centre is found, and lies there.
+    QWidget* record = t.Find(QStringLiteral("txtMove"));
+    QWidget* bar = record->findChild<QScrollBar*>();
+    const QPoint onBar = drawn(bar).center();
+    QAccessibleInterface* underBar = Of(record)->childAt(onBar.x(), onBar.y());
+    QVERIFY(underBar != nullptr && underBar->rect().contains(onBar));
     QAccessibleInterface* news = Of(&t.w())->child(Of(&t.w())->childCount() - 1);
-    QCOMPARE(news->rect(), drawn(t.Find(QStringLiteral("txtMove"))));
+    QCOMPARE(news->rect(), drawn(record));
     qInfo().noquote() << table.join(QLatin1Char('\n'));
   }
 

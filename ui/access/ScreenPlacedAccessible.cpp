@@ -28,11 +28,9 @@ class ScreenPlaced final : public QAccessibleInterface {
     return qt_->relations(match);
   }
   QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    if (widget_.isNull()) return nullptr;
-    const QPoint logical = FromScreenPixels(*widget_, QPoint(x, y));
-    return qt_->childAt(logical.x(), logical.y());
-  }
+  // Qt's widgets find the child under a point by their children's rectangles,
+  // which are on the screen now too: the point goes as it comes.
+  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
   QAccessibleInterface* parent() const override { return qt_->parent(); }
   QAccessibleInterface* child(int index) const override { return qt_->child(index); }
   int childCount() const override { return qt_->childCount(); }

@@ -5,8 +5,9 @@
 // QT_SCALE_FACTOR=2 "Restart game", drawn at 1087,918 163x47, was reported at
 // 544,459 82x24). Qt's own interfaces for buttons, labels and text boxes are
 // not public to derive from, so this one holds Qt's and answers as it does,
-// but for the rectangle and the point under it, in the window system's pixels
-// (ui/access/ScreenPixels.h). Characters' rectangles in a text box stay Qt's.
+// but for the rectangle, in the window system's pixels (ui/access/ScreenPixels.h).
+// The child under a point follows, as Qt finds it by the children's
+// rectangles. Characters' rectangles in a text box stay Qt's.
 //
 //   QAccessibleInterface* PlaceOnScreen(QObject* widget);  // from the factory
 
