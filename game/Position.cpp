@@ -16,6 +16,15 @@ Position StartPosition() {
   return p;
 }
 
+int PiecesInGoal(const Position& board, bool white) {
+  int n = 0;
+  for (int i = 0; i < kCells; ++i) {
+    const int x = Position::FileOf(i), y = Position::RankOf(i), v = board.cells[i];
+    n += white ? IsWhitePiece(v) && InWhiteGoal(x, y) : IsBlackPiece(v) && InBlackGoal(x, y);
+  }
+  return n;
+}
+
 PositionKey KeyOf(const Position& board, bool whiteToMove) {
   PositionKey key;
   key.whiteToMove = whiteToMove;

@@ -81,4 +81,7 @@ inline std::string CellName(int x, int y) {
 // rank, file a first (White from a1, Black from e6).
 Position StartPosition();
 
+// How many of a side's pieces stand in its goal area.
+int PiecesInGoal(const Position& board, bool white);
+
 }  // namespace kelvora

@@ -63,6 +63,17 @@ Reach MarkReachable(Position& board, int piece) {
   return r;
 }
 
+std::vector<int> ReachableCells(const Position& board, int piece) {
+  Position marked = board;
+  EraseMarks(marked);
+  const Reach reach = MarkReachable(marked, piece);
+  std::vector<int> cells;
+  for (int level = 0; level <= reach.deepestLevel; ++level)
+    for (int i = 0; i < kCells; ++i)
+      if (IsMark(marked.cells[i]) && JumpLevelOf(marked.cells[i]) == level) cells.push_back(i);
+  return cells;
+}
+
 void EraseMarks(Position& board) {
   // Written without a branch, so that the compiler does sixteen cells at a time.
   for (Cell& c : board.cells) c = c < 0 ? kEmpty : c;

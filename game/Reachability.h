@@ -7,6 +7,8 @@
 // writes the step mark on every step cell and, on every cell a chain reaches,
 // the jump mark of the least number of jumps that reach it.
 
+#include <vector>
+
 #include "game/Position.h"
 
 namespace kelvora {
@@ -22,6 +24,12 @@ struct Reach {
 // as the marking always treats them: a neighbour with any mark is stepped on
 // (and counted) again, and a marked cell is never a landing.
 Reach MarkReachable(Position& board, int piece);
+
+// The cells `piece` can move to, as indices of Position::cells: the step cells
+// first, then by the least number of jumps, each group in index order (rank 1
+// first, file a first). Marks on a copy of `board`, cleared first: nothing of
+// `board` changes. Empty when no cell holds the piece.
+std::vector<int> ReachableCells(const Position& board, int piece);
 
 // Every mark back to empty.
 void EraseMarks(Position& board);

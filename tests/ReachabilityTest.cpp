@@ -225,6 +225,51 @@ TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
   }
 }
 
+// What a screen reader tells of a pick: the cells in the order told, the
+// board untouched, whatever marks it carried.
+TEST(Reachability, ReachableCellsAreTheMarkedOnesStepsFirst) {
+  struct Case {
+    const char* name;
+    Position board;
+    int piece;
+    std::vector<const char*> cells;
+  };
+  Position marked = StartPosition();
+  marked(4, 4) = kStepMark;  // left from an earlier marking: not a piece in the way
+  marked(8, 1) = JumpMark(2);
+  const std::vector<Case> cases = {
+      {"start d2: a step and a jump", StartPosition(), 8, {"e2", "d4"}},
+      {"start c3: e3 over d3 after the step", StartPosition(), 11, {"c4", "e3"}},
+      {"start a1 walled in", StartPosition(), 1, {}},
+      {"start d2 on a marked board", marked, 8, {"e2", "d4"}},
+      {"no such piece", StartPosition(), 0, {}},
+      {"c3 with c4 c6 d5: steps, one jump, two",
+       With({{"c3", 1}, {"c4", 2}, {"c6", 3}, {"d5", 4}}),
+       1,
+       {"c2", "b3", "d3", "c5", "e5", "c7"}},
+  };
+  for (const Case& c : cases) {
+    const Position before = c.board;
+    std::vector<std::string> told;
+    for (int i : ReachableCells(c.board, c.piece))
+      told.push_back(CellName(Position::FileOf(i), Position::RankOf(i)));
+    EXPECT_EQ(told, std::vector<std::string>(c.cells.begin(), c.cells.end())) << c.name;
+    EXPECT_EQ(c.board, before) << c.name;
+  }
+}
+
+TEST(Reachability, PiecesInGoalCountEachSideInItsOwn) {
+  Position p = StartPosition();
+  EXPECT_EQ(PiecesInGoal(p, true), 0);
+  EXPECT_EQ(PiecesInGoal(p, false), 0);
+  p = With({{"h8", 1}, {"e6", 2}, {"d6", 3}, {"a1", 13}, {"e3", 14}, {"h8", 1}});
+  EXPECT_EQ(PiecesInGoal(p, true), 2);   // d6 is outside
+  EXPECT_EQ(PiecesInGoal(p, false), 1);  // e3 is outside; White's pieces count for White only
+  p = With({{"a1", 1}, {"h8", 13}});     // each in the other's goal
+  EXPECT_EQ(PiecesInGoal(p, true), 0);
+  EXPECT_EQ(PiecesInGoal(p, false), 0);
+}
+
 TEST(Reachability, JumpMarkEncoding) {
   for (int level = 1; level <= kMaxJumpLevel; ++level) {
     EXPECT_EQ(JumpLevelOf(JumpMark(level)), level);

@@ -1,6 +1,6 @@
 // The window as assistive technology meets it: every control's name,
 // description and role; the progress labels named by their captions; the
-// record's text through the text interface; the board as a table of 64 cells
+// record's text through the text interface; the board as a grid of 64 cells
 // that say what stands on them, where they are, and that click when pressed;
 // the events that announce each record line, label change and cell change as
 // it happens, inside the move chain; and "Play against the computer" changed
@@ -17,6 +17,8 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -96,6 +98,10 @@ void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
 
 QString Latin1(const char* text) { return QString::fromLatin1(text); }
 
+QString Where(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 struct Window : WindowUnderTest {
   Window() {
     game = &st();
@@ -137,7 +143,8 @@ class AccessibilityTest : public QObject {
     row("frmMain", Latin1(texts::kWindowCaption), descriptions::kWindow, QAccessible::Window);
     // The coordinate strips are labels named by what they show.
     row("lbl1(0)", "Files a to h", descriptions::kFrame, QAccessible::StaticText);
-    row("imgBrd", "Board", descriptions::kBoard, QAccessible::Table);
+    // A canvas, not a table: Orca reads a table's whole row on every Up and Down.
+    row("imgBrd", "Board", descriptions::kBoard, QAccessible::Canvas);
     row("lbl1(1)", "Ranks 8 to 1", descriptions::kRanksLeft, QAccessible::StaticText);
     row("lbl1(2)", "Ranks 8 to 1", descriptions::kRanksRight, QAccessible::StaticText);
     row("lbl1(3)", "Files a to h", descriptions::kFilesBelow, QAccessible::StaticText);
@@ -188,8 +195,9 @@ class AccessibilityTest : public QObject {
     }
     QAccessibleInterface* news = window->child(window->childCount() - 1);
     QCOMPARE(news->role(), QAccessible::StatusBar);
-    QCOMPARE(news->text(QAccessible::Name),
-             Latin1(texts::kWhiteLabelStart) + ". " + Latin1(texts::kBlackLabelStart) + ". White to move");
+    QCOMPARE(news->text(QAccessible::Name), Latin1(texts::kWhiteLabelStart) + ". " +
+                                                Latin1(texts::kBlackLabelStart) +
+                                                ". White to move. In the goals: White 0, Black 0");
     // What lies under a point of a piece image is the cell.
     const QRect c3 = t.CellOf("c3")->rect();
     QCOMPARE(window->childAt(c3.center().x(), c3.center().y()), t.Board());
@@ -234,8 +242,11 @@ class AccessibilityTest : public QObject {
     QCOMPARE(table->rowCount(), 8);
     QCOMPARE(table->columnCount(), 8);
     QCOMPARE(table->columnDescription(2), QStringLiteral("c"));
-    QCOMPARE(table->rowDescription(5), QStringLiteral("3"));
-    QCOMPARE(table->cellAt(5, 2), t.CellOf("c3"));  // row 5 is rank 3
+    // In the board's own terms: row 2 is rank 3, "row 3" to a screen reader.
+    QCOMPARE(table->rowDescription(2), QStringLiteral("3"));
+    QCOMPARE(table->cellAt(2, 2), t.CellOf("c3"));
+    QCOMPARE(t.CellOf("c3")->tableCellInterface()->rowIndex(), 2);
+    QCOMPARE(t.CellOf("c3")->tableCellInterface()->columnIndex(), 2);
     QCOMPARE(board->child(0), t.CellOf("a8"));
     QCOMPARE(board->child(63), t.CellOf("h1"));
 
@@ -245,7 +256,7 @@ class AccessibilityTest : public QObject {
       QCOMPARE(board->indexOfChild(cell), i);
       QCOMPARE(cell->role(), QAccessible::Cell);
       QAccessibleTableCellInterface* place = cell->tableCellInterface();
-      QCOMPARE(place->rowIndex() * 8 + place->columnIndex(), i);
+      QCOMPARE(cells::IndexOf(place->columnIndex() + 1, place->rowIndex() + 1), i);
       QCOMPARE(place->table(), board);
     }
   }
@@ -301,6 +312,64 @@ class AccessibilityTest : public QObject {
     QCOMPARE(t.Board()->childAt(c3.center().x(), c3.center().y()), t.CellOf("c3"));
     QCOMPARE(t.Board()->childAt(c3.right() + 1, c3.top() + 1), t.CellOf("d3"));
     QCOMPARE(t.Board()->childAt(c3.left() - 2 * c3.width() - 1, c3.top() + 1), nullptr);
+  }
+
+  // Every control, the window and the record's scroll bar included, is
+  // reported where it is drawn, in the window system's pixels at any scale
+  // (the test runs at 1, 1.5 and 2), and what lies under its centre is it.
+  void everyControlIsWhereItIsDrawn() {
+    Window t;
+    QWindow* handle = t.w().windowHandle();
+    const qreal scale = handle->devicePixelRatio();
+    const QPoint window = handle->handle()->geometry().topLeft();  // the platform's own
+    // A check box is where its box and caption are drawn, which a click ticks.
+    auto drawnPart = [](QWidget* w) {
+      auto* box = qobject_cast<QCheckBox*>(w);
+      if (box == nullptr) return w->rect();
+      QStyleOptionButton option;
+      option.initFrom(box);
+      option.text = box->text();
+      return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    };
+    auto drawn = [&](QWidget* w) {
+      const QRect part = drawnPart(w);
+      return QRectF(QPointF(window) + QPointF(w->mapTo(&t.w(), part.topLeft())) * scale,
+                    QSizeF(part.size()) * scale)
+          .toAlignedRect();
+    };
+    QCOMPARE(Of(&t.w())->rect(), handle->handle()->geometry());
+    QStringList table{QStringLiteral("scale %1: control, drawn, reported").arg(scale),
+                      QStringLiteral("frmMain ") + Where(handle->handle()->geometry()) + QLatin1Char(' ') +
+                          Where(Of(&t.w())->rect())};
+    QList<QWidget*> controls = t.w().findChildren<QWidget*>();
+    controls.removeIf([&](QWidget* w) { return !w->isVisibleTo(&t.w()) || t.w().IsPieceImage(w); });
+    QVERIFY(controls.size() > 14);
+    for (QWidget* w : controls) {
+      QAccessibleInterface* iface = Of(w);
+      QVERIFY(iface != nullptr);
+      const QString name =
+          w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+      table << name + QLatin1Char(' ') + Where(drawn(w)) + QLatin1Char(' ') + Where(iface->rect());
+      QVERIFY2(iface->rect() == drawn(w),
+               qPrintable(name + QLatin1String(" reported at ") + Where(iface->rect())));
+      if (w->parentWidget() != &t.w()) continue;
+      const QPoint centre = drawn(w).center();
+      QAccessibleInterface* under = Of(&t.w())->childAt(centre.x(), centre.y());
+      QVERIFY2(under == iface ||
+                   (under != nullptr && under->object() != nullptr && under->object()->isWidgetType() &&
+                    !qobject_cast<QWidget*>(under->object())->isAncestorOf(w)),
+               qPrintable(name));
+    }
+    // Inside a control of Qt's, the point comes in the screen's pixels too: what
+    // lies under the scroll bar's centre is found, and lies there.
+    QWidget* record = t.Find(QStringLiteral("txtMove"));
+    QWidget* bar = record->findChild<QScrollBar*>();
+    const QPoint onBar = drawn(bar).center();
+    QAccessibleInterface* underBar = Of(record)->childAt(onBar.x(), onBar.y());
+    QVERIFY(underBar != nullptr && underBar->rect().contains(onBar));
+    QAccessibleInterface* news = Of(&t.w())->child(Of(&t.w())->childCount() - 1);
+    QCOMPARE(news->rect(), drawn(record));
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
   }
 
   // A screen reader's "press" on a cell is a click there: a person can play.
@@ -545,6 +614,112 @@ class AccessibilityTest : public QObject {
     QVERIFY(t.Board()->focusChild() == nullptr);
   }
 
+  // Entering the board tells the board, then the cursor's cell; Home and End
+  // go to the rank's ends, Ctrl+Home and Ctrl+End to a1 and h8; N visits the
+  // cells the pick can reach and returns to the piece; R tells the rank.
+  void theCursorKeysOfABlindPlayer() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    QWidget* board = t.Find(QStringLiteral("imgBrd"));
+    heard.clear();
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    auto told = [&] {
+      QStringList names;  // the board as "board", a cell by its name
+      for (const Heard& h : Only({QAccessible::Focus}))
+        if (h.object == QLatin1String("imgBrd")) names << (h.child < 0 ? QStringLiteral("board") : h.name);
+      return names;
+    };
+    auto focused = [&] {
+      const QStringList names = told();
+      heard.clear();
+      return names;
+    };
+    QTRY_COMPARE(told().size(), 2);
+    QCOMPARE(focused(), (QStringList{"board", "a1, White piece"}));
+
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* cell;  // where the cursor is told after it
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, Qt::NoModifier, "a2"},        {Qt::Key_End, Qt::NoModifier, "h2"},
+        {Qt::Key_Home, Qt::NoModifier, "a2"},      {Qt::Key_End, Qt::ControlModifier, "h8"},
+        {Qt::Key_Home, Qt::ControlModifier, "a1"},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(board, step.key, step.modifiers);
+      const QStringList names = focused();
+      QCOMPARE(names.size(), 1);
+      QVERIFY2(names[0].startsWith(Latin1(step.cell) + QLatin1Char(',')), qPrintable(names[0]));
+    }
+    QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);  // already there: nothing to tell
+    QVERIFY(focused().isEmpty());
+
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}) Key(board, k);  // d2
+    Key(board, Qt::Key_N);  // nothing picked: the key does nothing
+    heard.clear();
+    Key(board, Qt::Key_Space);
+    QCOMPARE(Notes(), QStringList{"d2 picked; reaches e2, d4"});
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+      Key(board, Qt::Key_N);
+      visited << focused();
+    }
+    QCOMPARE(visited, (QStringList{"e2, empty", "d4, empty", "d2, White piece, selected", "e2, empty"}));
+    QVERIFY(t.st().PieceTaken);  // looking changes nothing of the game
+    QCOMPARE(t.Record(), std::string());
+
+    heard.clear();
+    Key(board, Qt::Key_R);
+    QCOMPARE(Notes(), QStringList{"Rank 2: a2, White piece; b2, White piece; c2, White piece; "
+                                  "d2, White piece, selected; e2, empty; f2, empty; g2, empty; h2, empty"});
+  }
+
+  // While "Auto" plays, the record, its scroll bar, the labels and the cells
+  // say nothing; when it ends, each tells once what changed.
+  void autoHoldsWhatNoOneIsTold() {
+    FakeClock clock;
+    WindowUnderTest t(&clock);
+    QPlainTextEdit* record = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    std::size_t duringAuto = 0;
+    clock.onNap = [&] { duringAuto = heard.size(); };
+    heard.clear();
+    t.Press("comAuto");
+    QVERIFY(t.st().GameOver);
+    QVERIFY(duringAuto > 0);
+    auto about = [&](const Heard& h) {
+      if (h.object == QLatin1String("imgBrd") && h.child >= 0) return QStringLiteral("cell");
+      if (h.object.isEmpty() || h.object.startsWith(QLatin1String("qt_scrollarea")))
+        return QStringLiteral("bar");
+      return h.object;
+    };
+    QStringList during, after;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const Heard& h = heard[i];
+      if (h.type == QAccessible::ObjectShow || h.type == QAccessible::Focus) continue;  // the news, the focus
+      (i < duringAuto ? during : after) << about(h) + QLatin1Char(' ') + QString::number(h.type, 16);
+    }
+    QVERIFY2(during.isEmpty(), qPrintable(during.join(QLatin1String(", "))));
+    const auto count = [&](const QString& object, QAccessible::Event type) {
+      return after.count(object + QLatin1Char(' ') + QString::number(type, 16));
+    };
+    QCOMPARE(count(QStringLiteral("txtMove"), QAccessible::TextInserted), 1);
+    QCOMPARE(count(QStringLiteral("txtMove"), QAccessible::TextCaretMoved), 1);
+    QCOMPARE(count(QStringLiteral("lblW"), QAccessible::NameChanged), 1);
+    QCOMPARE(count(QStringLiteral("lblB"), QAccessible::NameChanged), 1);
+    QVERIFY(count(QStringLiteral("cell"), QAccessible::NameChanged) > 0);
+    QVERIFY(count(QStringLiteral("bar"), QAccessible::ValueChanged) <= 1);
+    // The one insertion holds the whole game, as the box shows it.
+    QString inserted;
+    for (const Heard& h : Only({QAccessible::TextInserted})) inserted += h.inserted;
+    QCOMPARE(inserted, record->toPlainText());
+  }
+
   // What a player hears without moving the focus: picks and put-downs, every
   // line as it is written, the quiet refusals, a new game, and of "Auto" its
   // start and its result only; the status bar tells the state on request.
@@ -557,7 +732,7 @@ class AccessibilityTest : public QObject {
     t.Click("c2");
     QCOMPARE(news->text(QAccessible::Name), Latin1(texts::kWhiteLabelStart) + ". " +
                                                 Latin1(texts::kBlackLabelStart) +
-                                                ". White to move. c2 picked");
+                                                ". White to move. In the goals: White 0, Black 0. c2 picked");
     t.Click("h5");
     t.Click("c4");  // over c3
     t.Click("a1");  // not the piece Hint moves
@@ -565,22 +740,25 @@ class AccessibilityTest : public QObject {
     t.Opponent()->setChecked(false);
     t.Press("comHint");
     t.Press("comHint");  // Black is to move
-    QStringList expected{"d2 picked",
-                         "c2 picked",
+    // A pick tells where the piece can go: steps first, then by jumps.
+    QStringList expected{"d2 picked; reaches e2, d4",
+                         "c2 picked; reaches e2, c4",
                          "c2 cannot reach h5",
                          line(0),
                          line(1),
-                         "a1 picked",
+                         "a1 picked; it cannot move",
                          "a1 put down",
                          "Hint: " + line(2),
                          line(3),
                          "Hint: " + line(4),
                          Latin1(spoken::kHintNotNow)};
     QCOMPARE(Notes(), expected);
-    QVERIFY(news->child(0) != nullptr);
-    QCOMPARE(news->child(0)->text(QAccessible::Name), expected.back());
-    QCOMPARE(news->child(0)->role(), QAccessible::Notification);
-    QCOMPARE(news->child(0)->parent(), news);
+    // The latest lies in the status bar, which does not read it with the state.
+    QAccessibleInterface* latest = t.w().Announcements().Latest();
+    QCOMPARE(latest->text(QAccessible::Name), expected.back());
+    QCOMPARE(latest->role(), QAccessible::Notification);
+    QCOMPARE(latest->parent(), news);
+    QCOMPARE(news->childCount(), 0);
 
     heard.clear();
     t.Press("comNewGame");
@@ -593,7 +771,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(result.contains(QLatin1String("won by")) || result.contains(QLatin1String("Draw")));
     QCOMPARE(Notes(), QStringList{Latin1(spoken::kAutoPlays)});
     QTRY_COMPARE_WITH_TIMEOUT(Notes(), (QStringList{Latin1(spoken::kAutoPlays), result}), 10000);
-    QVERIFY(news->text(QAccessible::Name).endsWith(result));
+    QVERIFY(news->text(QAccessible::Name).contains(result + QLatin1String(". In the goals: White ")));
     QVERIFY(news->text(QAccessible::Name).startsWith(t.LabelText("lblW") + ". " + t.LabelText("lblB")));
     t.Press("comHint");  // after the end: only a beep, told as such
     QCOMPARE(Notes().back(), Latin1(spoken::kGameOver));

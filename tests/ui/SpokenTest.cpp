@@ -39,9 +39,14 @@ class SpokenTest : public QObject {
     auto row = [](const char* name, News news, const char* words) {
       QTest::newRow(name) << news << QString::fromLatin1(words);
     };
-    row("a White pick", {.kind = NewsKind::Picked, .piece = 4, .fromX = 4, .fromY = 2}, "d2 picked");
-    row("a Black pick", {.kind = NewsKind::Picked, .piece = 13, .fromX = 5, .fromY = 6}, "e6 picked");
-    row("put down", {.kind = NewsKind::PutDown, .piece = 4, .fromX = 4, .fromY = 2}, "d2 put down");
+    // On the start position: a pick names where the piece can go.
+    row("a White pick", {.kind = NewsKind::Picked, .piece = 8, .fromX = 4, .fromY = 2},
+        "d2 picked; reaches e2, d4");
+    row("a pick that cannot move", {.kind = NewsKind::Picked, .piece = 1, .fromX = 1, .fromY = 1},
+        "a1 picked; it cannot move");
+    row("a Black pick", {.kind = NewsKind::Picked, .piece = 13, .fromX = 5, .fromY = 6},
+        "e6 picked; reaches e5, d6");
+    row("put down", {.kind = NewsKind::PutDown, .piece = 8, .fromX = 4, .fromY = 2}, "d2 put down");
     row("the player's move", Move(Mover::Player, 4, 1, 4, 2, 4, 4), "Whites 1: d2-d4");
     row("the computer's answer", Move(Mover::Computer, 13, 1, 5, 7, 5, 5), "Blacks 1: e7-e5");
     row("Hint's move", Move(Mover::Hint, 1, 2, 4, 1, 6, 5), "Hint: Whites 2: d1-f5");
@@ -71,7 +76,7 @@ class SpokenTest : public QObject {
   void eachNewsHasItsWords() {
     QFETCH(News, news);
     QFETCH(QString, words);
-    QCOMPARE(spoken::WordsFor(news), words);
+    QCOMPARE(spoken::WordsFor(news, StartPosition()), words);
   }
 };
 

@@ -128,13 +128,14 @@ def children(accessible):
 
 
 def find(root, role, name=None):
-    """The first object below root with the role (and name), depth first."""
+    """The first object below root with the role, or one of the roles, (and name), depth first."""
+    roles = role if isinstance(role, tuple) else (role,)
     for child in children(root):
         if child is None:
             continue
-        if child.get_role() == role and (name is None or child.get_name() == name):
+        if child.get_role() in roles and (name is None or child.get_name() == name):
             return child
-        if child.get_role() != Atspi.Role.TABLE:  # 64 cells, none of them a container
+        if child.get_name() != "Board":  # 64 cells, none of them a container
             found = find(child, role, name)
             if found is not None:
                 return found
@@ -147,7 +148,8 @@ class GameWindow:
     def __init__(self, app):
         self.app = app
         self.frame = find(app, Atspi.Role.FRAME)
-        self.board = find(self.frame, Atspi.Role.TABLE, "Board")
+        # A grid of cells, not a table (as it was before, for measurements side by side).
+        self.board = find(self.frame, (Atspi.Role.CANVAS, Atspi.Role.TABLE), "Board")
         self.record = find(self.frame, Atspi.Role.TEXT, "Move record")
         self.opponent = find(self.frame, Atspi.Role.CHECK_BOX, "Play against the computer")
         self.buttons = {name: find(self.frame, Atspi.Role.PUSH_BUTTON, name)
@@ -157,9 +159,9 @@ class GameWindow:
                        and child.get_name().startswith(("White:", "Black:"))]
 
     def cell(self, name):
-        """The table cell of a cell name such as "d1": row 0 is rank 8."""
+        """The table cell of a cell name such as "d1": row 0 is rank 1, column 0 file a."""
         column = ord(name[0]) - ord("a")
-        row = 8 - int(name[1])
+        row = int(name[1]) - 1
         return Atspi.Table.get_accessible_at(self.board, row, column)
 
     def record_text(self):

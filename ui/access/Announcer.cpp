@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/access/ScreenPixels.h"
+
 namespace kelvora {
 
 namespace {
@@ -16,7 +18,7 @@ class NewsPart : public QAccessibleInterface {
   QWindow* window() const override { return news_.Window()->windowHandle(); }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return news_.Place(); }
+  QRect rect() const override { return ToScreenPixels(*news_.Window(), news_.Place()); }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invisible = !news_.Window()->isVisible();
@@ -33,11 +35,11 @@ class StatusBarAccessible final : public NewsPart {
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(news_.Window());
   }
-  QAccessibleInterface* child(int index) const override { return index == 0 ? news_.Latest() : nullptr; }
-  int childCount() const override { return news_.Latest() != nullptr ? 1 : 0; }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child == news_.Latest() ? 0 : -1;
-  }
+  // No children: Orca reads a status bar's children with its name, and a
+  // notification, once said, soon stops being true ("Auto plays to the end").
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? news_.State() : QString();
   }

@@ -67,8 +67,8 @@ class CellAccessible final : public QAccessibleInterface,
   bool isSelected() const override { return isValid() && board_->ContentOf(index_).selected; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return cells::ColumnOf(index_); }
-  int rowIndex() const override { return cells::RowOf(index_); }
+  int columnIndex() const override { return cells::FileOf(index_) - 1; }
+  int rowIndex() const override { return cells::RankOf(index_) - 1; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -91,7 +91,7 @@ class CellAccessible final : public QAccessibleInterface,
 
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit BoardAccessible(BoardPicture* board) : QAccessibleWidget(board, QAccessible::Table) {}
+  explicit BoardAccessible(BoardPicture* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
   ~BoardAccessible() override {
     for (QAccessible::Id id : cellIds_)
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
@@ -128,12 +128,12 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     return QAccessibleWidget::interface_cast(type);
   }
 
-  // QAccessibleTableInterface: rows are ranks 8..1, columns files a..h.
+  // QAccessibleTableInterface: row r is rank r + 1, column c file c + 1.
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || row >= cells::kSide || column < 0 || column >= cells::kSide) return nullptr;
-    return child(row * cells::kSide + column);
+    return child(cells::IndexOf(column + 1, row + 1));
   }
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
@@ -143,7 +143,7 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
     return selected;
   }
   QString columnDescription(int column) const override { return cells::FileName(column + 1); }
-  QString rowDescription(int row) const override { return cells::RankName(cells::kSide - row); }
+  QString rowDescription(int row) const override { return cells::RankName(row + 1); }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   int columnCount() const override { return cells::kSide; }
@@ -164,18 +164,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   mutable std::array<QAccessible::Id, cells::kCount> cellIds_{};
 };
 
-QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-  if (auto* board = qobject_cast<BoardPicture*>(object)) return new BoardAccessible(board);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallBoardAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  QAccessible::installFactory(BoardFactory);
-  installed = true;
-}
+QAccessibleInterface* NewBoardAccessible(BoardPicture* board) { return new BoardAccessible(board); }
 
 }  // namespace kelvora

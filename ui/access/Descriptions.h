@@ -13,7 +13,8 @@ inline constexpr const char* kRanksLeft = "Rank numbers left of the board, 8 at 
 inline constexpr const char* kRanksRight = "Rank numbers right of the board, 8 at the top";
 inline constexpr const char* kFilesBelow = "File letters below the board, a at the left";
 inline constexpr const char* kBoard =
-    "8 by 8 cells, a1 at the bottom left; the arrow keys move between the cells, and Space clicks one";
+    "8 by 8 cells, a1 at the bottom left; the arrow keys, Home and End move between the cells, Space clicks "
+    "one, R reads the rank, N goes where the picked piece can go";
 inline constexpr const char* kWhiteProgress = "White's progress toward its goal and moves made";
 inline constexpr const char* kBlackProgress = "Black's progress toward its goal and moves made";
 inline constexpr const char* kOpponent = "When ticked, the computer plays Black and answers every White move";

@@ -26,21 +26,30 @@ inline qreal ScreenScale(const QWidget& w, QPoint* origin) {
   return window->devicePixelRatio();
 }
 
+// Where the window system put the top left corner of the widget's window:
+// Qt scales the window's position from the screen's corner and rounds it.
+inline QPointF NativeWindowCorner(const QWidget& w, QPoint origin, qreal scale, QPoint* logical) {
+  *logical = w.window()->windowHandle()->geometry().topLeft();
+  return QPointF(origin + (*logical - origin) * scale);
+}
+
 // `r` in logical pixels of the whole desktop, as mapToGlobal gives them.
 inline QRect ToScreenPixels(const QWidget& w, const QRect& r) {
   QPoint origin;
   const qreal scale = ScreenScale(w, &origin);
   if (scale == 1) return r;
-  const QPointF topLeft = QPointF(origin) + QPointF(r.topLeft() - origin) * scale;
-  return QRectF(topLeft, QSizeF(r.size()) * scale).toAlignedRect();
+  QPoint window;
+  const QPointF corner = NativeWindowCorner(w, origin, scale, &window);
+  return QRectF(corner + QPointF(r.topLeft() - window) * scale, QSizeF(r.size()) * scale).toAlignedRect();
 }
 
 inline QPoint FromScreenPixels(const QWidget& w, const QPoint& p) {
   QPoint origin;
   const qreal scale = ScreenScale(w, &origin);
   if (scale == 1) return p;
-  const QPointF logical = QPointF(p - origin) / scale;
-  return origin + QPoint(qFloor(logical.x()), qFloor(logical.y()));
+  QPoint window;
+  const QPointF logical = (QPointF(p) - NativeWindowCorner(w, origin, scale, &window)) / scale;
+  return window + QPoint(qFloor(logical.x()), qFloor(logical.y()));
 }
 
 }  // namespace kelvora

@@ -1,16 +1,18 @@
 #include "ui/access/Spoken.h"
 
 #include "game/MoveRecord.h"
+#include "ui/access/PickWords.h"
+#include "ui/window/BoardCells.h"
 
 namespace kelvora::spoken {
 
 QString CellName(int file, int rank) { return QChar(u'a' + (file - 1)) + QString::number(rank); }
 
-QString WordsFor(const News& news) {
+QString WordsFor(const News& news, const Position& board) {
   const auto words = [](const char* text) { return QString::fromLatin1(text); };
   switch (news.kind) {
     case NewsKind::Picked:
-      return words(kPicked).arg(CellName(news.fromX, news.fromY));
+      return PickWords(board, news.piece, cells::IndexOf(news.fromX, news.fromY));
     case NewsKind::PutDown:
       return words(kPutDown).arg(CellName(news.fromX, news.fromY));
     case NewsKind::Moved: {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/access/Spoken.h"
 #include "ui/window/Layout.h"
 
 namespace kelvora {
@@ -52,6 +53,7 @@ cells::Content BoardPicture::ContentOf(int index) const {
 }
 
 void BoardPicture::AnnounceChangedCells() {
+  if (holding_ && holding_()) return;
   for (int i = 0; i < cells::kCount; ++i) {
     const cells::Content now = ContentOf(i);
     const cells::Content before = std::exchange(announced_[i], now);
@@ -102,6 +104,7 @@ void BoardPicture::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
     return;
   }
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
   switch (event->key()) {
     case Qt::Key_Up:
       MoveCursor(0, -1);
@@ -114,6 +117,19 @@ void BoardPicture::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Right:
       MoveCursor(1, 0);
+      return;
+    case Qt::Key_Home:
+      MoveCursorTo(control ? cells::IndexOf(1, 1) : cells::IndexOf(1, cells::RankOf(cursor_)));
+      return;
+    case Qt::Key_End:
+      MoveCursorTo(control ? cells::IndexOf(cells::kSide, cells::kSide)
+                           : cells::IndexOf(cells::kSide, cells::RankOf(cursor_)));
+      return;
+    case Qt::Key_N:
+      VisitReach();
+      return;
+    case Qt::Key_R:
+      if (!event->isAutoRepeat()) TellRank();
       return;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -128,12 +144,40 @@ void BoardPicture::keyPressEvent(QKeyEvent* event) {
 void BoardPicture::MoveCursor(int columns, int rows) {
   const int column = std::clamp(cells::ColumnOf(cursor_) + columns, 0, cells::kSide - 1);
   const int row = std::clamp(cells::RowOf(cursor_) + rows, 0, cells::kSide - 1);
-  const int next = row * cells::kSide + column;
-  if (next == cursor_) return;
+  MoveCursorTo(row * cells::kSide + column);
+}
+
+void BoardPicture::MoveCursorTo(int index) {
+  if (index == cursor_ || index < 0 || index >= cells::kCount) return;
   update(cells::RectOf(cursor_));
-  cursor_ = next;
+  cursor_ = index;
   update(cells::RectOf(cursor_));
   TellCursorFocused();
+}
+
+// From the piece (or anywhere else) to the first cell it can reach, from
+// each to the next, from the last back to the piece.
+void BoardPicture::VisitReach() {
+  int picked = -1;
+  for (int i = 0; i < cells::kCount; ++i)
+    if (ContentOf(i).selected) picked = i;
+  if (picked < 0) return;
+  const std::vector<int> reach = reach_ ? reach_() : std::vector<int>{};
+  const auto here = std::find(reach.begin(), reach.end(), cursor_);
+  if (reach.empty() || here + 1 == reach.end())
+    MoveCursorTo(picked);
+  else
+    MoveCursorTo(here == reach.end() ? reach.front() : *(here + 1));
+}
+
+void BoardPicture::TellRank() {
+  QStringList names;
+  const int rank = cells::RankOf(cursor_);
+  for (int file = 1; file <= cells::kSide; ++file) {
+    const int index = cells::IndexOf(file, rank);
+    names << cells::AccessibleName(index, ContentOf(index));
+  }
+  emit told(QString::fromLatin1(spoken::kRank).arg(cells::RankName(rank), names.join(QStringLiteral("; "))));
 }
 
 void BoardPicture::TellCursorFocused() {
@@ -142,10 +186,18 @@ void BoardPicture::TellCursorFocused() {
   QAccessible::updateAccessibility(&focused);
 }
 
+// Qt reports the board focused only after its focus-in event: the cell,
+// told here at once, would reach the screen reader before the board and be
+// taken as losing the focus. So it follows from the event loop.
 void BoardPicture::focusInEvent(QFocusEvent* event) {
-  QLabel::focusInEvent(event);  // the board itself is told focused first
+  QLabel::focusInEvent(event);
   update(cells::RectOf(cursor_));
-  TellCursorFocused();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus()) TellCursorFocused();
+      },
+      Qt::QueuedConnection);
 }
 
 void BoardPicture::focusOutEvent(QFocusEvent* event) {

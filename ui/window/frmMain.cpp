@@ -20,9 +20,9 @@
 #include <utility>
 
 #include "game/Texts.h"
-#include "ui/access/AccessibleRoles.h"
-#include "ui/access/BoardAccessible.h"
+#include "ui/access/AccessibleFactory.h"
 #include "ui/access/Descriptions.h"
+#include "ui/access/PickWords.h"
 #include "ui/access/ScreenPixels.h"
 #include "ui/access/Spoken.h"
 #include "ui/desktop/AfterFirstPaint.h"
@@ -86,10 +86,16 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
           [this] {
             return txtMove_ != nullptr ? QRect(txtMove_->mapToGlobal(QPoint(0, 0)), txtMove_->size())
                                        : QRect();
-          }) {
+          }),
+      held_([this](const QObject* o) {
+        if (state_.AutoDepth == 0) return false;
+        if (o == lblW_ || o == lblB_) return true;
+        for (; o != nullptr; o = o->parent())  // the record, its scroll bar among them
+          if (o == txtMove_) return true;
+        return false;
+      }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
-  InstallAccessibleRoles();
-  InstallBoardAccessibility();
+  InstallAccessibleFactory();
   // Pictures to decode do so on a thread of their own while Qt reads its font database.
   const qreal ratio = devicePixelRatioF();
   std::future<DecodedPictures> decoding = std::async(
@@ -154,6 +160,10 @@ void frmMain::BuildControls() {
     c.selected = HoldsPiece(piece) && state_.PieceTaken && state_.PieceNo == piece;
     return c;
   });
+  imgBrd_->HoldAnnouncementsWhile([this] { return state_.AutoDepth > 0; });
+  imgBrd_->SetReachReader(
+      [this] { return state_.PieceTaken ? ReachOf(state_.Board, state_.PieceNo) : std::vector<int>{}; });
+  connect(imgBrd_, &BoardPicture::told, this, [this](const QString& words) { Say(words); });
 
   lbl1_[1] = strip(Control::RanksLeft, "Ranks 8 to 1");
   lbl1_[1]->setAccessibleDescription(QString::fromLatin1(descriptions::kRanksLeft));
@@ -248,6 +258,7 @@ void frmMain::ConnectEvents() {
   auto handler = [this](auto call) {
     gate_.Run([this, call] {
       call();
+      held_.Release();
       imgBrd_->AnnounceChangedCells();
     });
   };
@@ -279,10 +290,17 @@ void frmMain::HoldWhileBusy(QCheckBox* box, bool ticked) {
   if (openBox_ == nullptr) gate_.Run([box, ticked] { box->setChecked(ticked); });
 }
 
+// A person's input waits for the chain's end, except in "Auto", which lets
+// events run between its moves anyway: there a key reaches the screen reader
+// (Qt hands it over as the window takes it) within a nap, not a move later;
+// Orca's "where am I" took 0.53 s (median), at most 1.72 s, and takes 0.09 s,
+// at most 0.11 s (tools/atspi-latency/orca-auto). Whatever it asks of the
+// game waits in the gate all the same.
 void frmMain::ServeDuringNap() {
-  gate_.Serve([] {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-  });
+  const QEventLoop::ProcessEventsFlags flags =
+      state_.AutoDepth > 0 ? QEventLoop::X11ExcludeTimers
+                           : QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+  gate_.Serve([flags] { QCoreApplication::processEvents(flags); });
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -399,7 +417,8 @@ void frmMain::Say(const QString& words) {
   if (isVisible()) news_.Say(words);
 }
 
-// The labels as they read, whose turn it is or the result, and the pick.
+// The labels as they read, whose turn it is or the result, the pieces home
+// (a label may read 100% with one piece still outside), and the pick.
 QString frmMain::SpokenState() const {
   QStringList parts{lblW_ != nullptr ? lblW_->text() : QString(),
                     lblB_ != nullptr ? lblB_->text() : QString()};
@@ -407,6 +426,9 @@ QString frmMain::SpokenState() const {
     parts << resultWords_;
   else
     parts << QString::fromLatin1(state_.WhitesTurn ? spoken::kWhiteToMove : spoken::kBlackToMove);
+  parts << QString::fromLatin1(spoken::kInGoals)
+               .arg(PiecesInGoal(state_.Board, true))
+               .arg(PiecesInGoal(state_.Board, false));
   if (pickedCell_ >= 0) parts << QString::fromLatin1(spoken::kPicked).arg(CellName(pickedCell_));
   return parts.join(QStringLiteral(". "));
 }
@@ -415,7 +437,7 @@ QString frmMain::SpokenState() const {
 // status bar keeps of it. "Auto" writes about ten lines a second, faster
 // than speech: of its moves only its start and its result are told.
 void frmMain::Happened(const News& news) {
-  const QString words = spoken::WordsFor(news);
+  const QString words = spoken::WordsFor(news, state_.Board);
   switch (news.kind) {
     case NewsKind::Picked:
       pickedCell_ = cells::IndexOf(news.fromX, news.fromY);

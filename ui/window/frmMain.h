@@ -22,11 +22,13 @@
 //
 // For assistive technology every control has a name and a description (the
 // progress labels are named by their captions); the board picture shows its
-// cells as a table (ui/access/BoardAccessible.h) and announces the cells that change
+// cells as a grid (ui/access/BoardAccessible.h) and announces the cells that change
 // after every record line and every handler. The news (ui/access/Announcer.h) tell
 // a pick and its putting down, every record line but those of "Auto" (ten a
 // second, faster than speech: only its result), the refusals that only
 // beep, and a new game; the news' status bar tells the state on request.
+// While "Auto" plays, the record's, the labels' and the cells' changes wait
+// (ui/access/HeldEvents.h) and are told in one event each when it ends.
 
 #include <QWidget>
 #include <array>
@@ -38,6 +40,7 @@
 #include "game/RandomSource.h"
 #include "game/WindowPort.h"
 #include "ui/access/Announcer.h"
+#include "ui/access/HeldEvents.h"
 #include "ui/window/HandlerGate.h"
 #include "ui/window/Pictures.h"
 #include "ui/window/ServingClock.h"
@@ -111,6 +114,7 @@ class frmMain final : public QWidget, public WindowPort {
   GameState state_;
   Game game_;
   Announcer news_;
+  HeldEvents held_;  // the record's, the labels' and the cells' changes while "Auto" plays
   Pictures pictures_;
 
   std::array<CoordinateStrip*, 4> lbl1_{};  // lbl1(0) the frame, (1) left, (2) right, (3) below

@@ -1,9 +1,13 @@
-#include "ui/access/AccessibleRoles.h"
+#include "ui/access/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 #include "ui/access/Announcer.h"
+#include "ui/access/BoardAccessible.h"
+#include "ui/access/ScreenPixels.h"
+#include "ui/access/ScreenPlacedAccessible.h"
+#include "ui/window/BoardPicture.h"
 #include "ui/window/CoordinateStrip.h"
 #include "ui/window/frmMain.h"
 
@@ -11,11 +15,18 @@ namespace kelvora {
 
 namespace {
 
+// A widget's interface of Qt's plain kind, of the given role, where it is drawn.
+class PlacedWidget : public QAccessibleWidget {
+ public:
+  PlacedWidget(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+  QRect rect() const override { return ToScreenPixels(*widget(), QAccessibleWidget::rect()); }
+};
+
 // The window's children: its controls without the piece images (the cells
 // say what stands on them), then the status bar of the news.
-class WindowAccessible final : public QAccessibleWidget {
+class WindowAccessible final : public PlacedWidget {
  public:
-  explicit WindowAccessible(frmMain* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  explicit WindowAccessible(frmMain* window) : PlacedWidget(window, QAccessible::Window) {}
 
   int childCount() const override { return static_cast<int>(Controls().size()) + 1; }
   QAccessibleInterface* child(int index) const override {
@@ -29,6 +40,7 @@ class WindowAccessible final : public QAccessibleWidget {
     if (child == News()) return static_cast<int>(Controls().size());
     return static_cast<int>(Controls().indexOf(qobject_cast<QWidget*>(child->object())));
   }
+  // Every child reports itself in the screen's pixels, as the point comes.
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = childCount() - 1; i >= 0; --i) {  // the front-most first
       QAccessibleInterface* c = child(i);
@@ -48,19 +60,20 @@ class WindowAccessible final : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* WithRightRole(const QString&, QObject* object) {
+QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
   if (auto* window = qobject_cast<frmMain*>(object)) return new WindowAccessible(window);
   if (auto* strip = qobject_cast<CoordinateStrip*>(object))
-    return new QAccessibleWidget(strip, QAccessible::StaticText);
-  return nullptr;
+    return new PlacedWidget(strip, QAccessible::StaticText);
+  if (auto* board = qobject_cast<BoardPicture*>(object)) return NewBoardAccessible(board);
+  return PlaceOnScreen(object);
 }
 
 }  // namespace
 
-void InstallAccessibleRoles() {
+void InstallAccessibleFactory() {
   static bool installed = false;
   if (installed) return;
-  QAccessible::installFactory(WithRightRole);
+  QAccessible::installFactory(WindowFactory);
   installed = true;
 }
 
