@@ -17,7 +17,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 std::string MoveName(const Candidate& c) {

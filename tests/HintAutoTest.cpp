@@ -11,7 +11,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 TEST_F(GameFixture, HintPlaysTheOpeningJumpAndBlackAnswers) {

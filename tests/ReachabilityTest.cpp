@@ -200,7 +200,7 @@ TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
   auto movesOf = [](Position board, Cell piece) { return MarkReachable(board, piece).markCount; };
   {
     SCOPED_TRACE("kBlackWalledIn: no Black piece can move");
-    const Position p = testing::FromPicture(testing::kBlackWalledIn);
+    const Position p = FromPicture(testing::kBlackWalledIn);
     EXPECT_EQ(std::popcount(WhiteCells(p)), kPiecesPerSide);
     EXPECT_EQ(std::popcount(BlackCells(p)), kPiecesPerSide);
     for (int piece = kFirstBlackPiece; piece <= kLastPiece; ++piece)
@@ -208,7 +208,7 @@ TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
   }
   {
     SCOPED_TRACE("kCircle: a Black piece shut in on g8, White's pieces on the rest of its goal");
-    const Position p = testing::FromPicture(testing::kCircle);
+    const Position p = FromPicture(testing::kCircle);
     const Cell g8 = At(p, "g8");
     ASSERT_TRUE(IsBlackPiece(g8));
     EXPECT_EQ(movesOf(p, g8), 0);

@@ -9,7 +9,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 // White home; Black home but for one piece on d4 next to its free cell d3.
