@@ -166,6 +166,7 @@ TEST_F(ClicksFixture, QuietRefusalsAreExplainedBeforeTheirBeep) {
   Click("e6");
   Click("a1");  // White's piece on Black's turn: a beep and a message
   EXPECT_EQ(win.beeps, 3);
+  ASSERT_FALSE(win.messages.empty()) << "a White piece picked on Black's turn showed no message";
   EXPECT_EQ(win.messages.back(), texts::kNotYourTurn);
   EXPECT_TRUE(win.explainedBeeps.empty());
 }
@@ -184,6 +185,7 @@ TEST_F(ClicksFixture, GameOverAnswersEveryClick) {
   const GameState before = st;
   for (const char* cell : {"a1", "e6", "d5"}) {
     Click(cell);
+    ASSERT_FALSE(win.messages.empty()) << "a click on " << cell << " after the end showed no message";
     EXPECT_EQ(win.messages.back(), texts::kGameOverClickRestart);
   }
   Press(-1000, -1000);

@@ -1,5 +1,16 @@
 // The computer players: candidates, ratings with their worked numbers, the
 // choice with its coins, and what the choosers leave behind.
+//
+// These hold the rating itself, so a deliberate change to it (the stretch,
+// the pairing, the base Black draws) moves them: the worked ratings and
+// terms (WhiteOpeningRatings, BlackAnswerToTheOpeningJump, WorkedTerms), the
+// move each side takes (BlacksDrawnBaseChoosesItsMove at the given draws,
+// WhiteDrawsNoBaseAndIsFixedForFixedCoins). Renew them in the same commit as
+// the digests of PlaySignatureTest.cpp, from what the failures print; the
+// positions of BlacksDrawnBaseChoosesItsMove are there because a low and a
+// high base choose differently, so should they no longer, find a position
+// where they do. The candidates' order and count and the bit-for-bit
+// agreement with ReferenceRating hold for any rating.
 
 #include <gtest/gtest.h>
 
