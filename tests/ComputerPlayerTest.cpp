@@ -9,8 +9,10 @@
 // the digests of PlaySignatureTest.cpp, from what the failures print; the
 // positions of BlacksDrawnBaseChoosesItsMove are there because a low and a
 // high base choose differently, so should they no longer, find a position
-// where they do. The candidates' order and count and the bit-for-bit
-// agreement with ReferenceRating hold for any rating.
+// where they do. The rating written out cell by cell (ReferenceRating in
+// tests/support) and the terms of PairingFollowsFileMajorOrderAlone are the
+// rating's plain form: change them with it. The candidates' order and count
+// hold for any rating.
 
 #include <gtest/gtest.h>
 
