@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # One-line changes across game/, checks/ and ui/, one at a time: each is
-# applied to a copy of the sources, built, and run against the game tests (a
-# change in ui/ against the window's tests, under the offscreen platform); a
-# change that no test notices survives. Surviving the game tests, a change is
-# run against the storms and the pinned play as well, to tell what only those
-# catch. The window is built only when a selected row names a file in ui/.
+# applied to a copy of the sources, built, and run against the game tests and
+# those of the checking code (a change in ui/ against the window's tests,
+# under the offscreen platform); a change that no test notices survives.
+# Surviving the game tests, a change is run against the storms and the pinned
+# play as well, to tell what only those catch. The window is built only when a
+# selected row names a file in ui/.
 #
 #   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
 #   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
@@ -120,7 +121,7 @@ $window && sources+=(ui assets packaging README.md LICENSE)
 (cd "$root" && cp -r "${sources[@]}" "$work/src/")
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=$($window && echo ON || echo OFF) \
   -DKELVORA_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 2; }
-game_targets=(--target game_tests storm_tests play_signature_tests)
+game_targets=(--target game_tests checks_tests storm_tests play_signature_tests)
 build() {  # builds what the tests of file $1 need
   if [[ $1 == ui/* ]]; then
     cmake --build "$work/build" --parallel 4 >"$work/build.log" 2>&1
@@ -138,7 +139,7 @@ window_tests() {  # every window test but those under Wayland; 0 when they pass
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/build" -R '^ui_' -LE wayland --timeout "$limit" \
     --parallel "$(nproc)" >"$work/last-window_tests.log" 2>&1
 }
-for t in game_tests storm_tests play_signature_tests; do
+for t in game_tests checks_tests storm_tests play_signature_tests; do
   tests "$t" || { echo "the unchanged sources fail $t"; exit 2; }
 done
 if $window; then window_tests || { echo "the unchanged sources fail the window tests"; exit 2; }; fi
@@ -162,7 +163,7 @@ for ((row = 1; row < ${#rows[@]}; ++row)); do
   elif [[ $file == ui/* ]] && ! window_tests; then
     echo "$label: killed by the window tests"
     killed=$((killed + 1))
-  elif [[ $file != ui/* ]] && ! tests game_tests; then
+  elif [[ $file != ui/* ]] && ! { tests game_tests && tests checks_tests; }; then
     echo "$label: killed by the game tests"
     killed=$((killed + 1))
   elif [[ $file != ui/* ]] && { ! tests storm_tests || ! tests play_signature_tests; }; then
