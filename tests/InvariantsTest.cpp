@@ -12,9 +12,12 @@
 #include "checks/WiredGame.h"
 #include "game/Game.h"
 #include "game/Twips.h"
+#include "support/GameFixture.h"
 
 namespace kelvora {
 namespace {
+
+using testing::GameFixture;
 
 enum class Stage { Fresh, AfterHint, Finished };
 
@@ -161,6 +164,30 @@ TEST(Invariants, EachBrokenRuleIsReported) {
     r.breakIt(g.st, view);
     const auto reports = BrokenInvariants(g.st, view);
     EXPECT_TRUE(Reported(reports, r.rule)) << "wanted \"" << r.rule << "\", got:" << Joined(reports);
+  }
+}
+
+// A halt whose reason stands breaks no rule: Black walled in, with "Auto"
+// finding no move, and the circle, played by "Auto" until a position comes up
+// a third time.
+TEST_F(GameFixture, HaltsWhoseReasonStandsBreakNoRule) {
+  struct Case {
+    const char* name;
+    const char* const (*picture)[8];
+    bool whitesTurn;
+    Standstill halt;
+  };
+  const Case cases[] = {
+      {"no move", &testing::kBlackWalledIn, false, Standstill::NoLegalMove},
+      {"a repetition", &testing::kCircle, true, Standstill::Repetition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFrom(FromPicture(*c.picture), c.whitesTurn, 25, c.whitesTurn ? 25 : 24);
+    game.comAuto_Click();
+    ASSERT_EQ(st.Halt, c.halt);
+    for (const std::string& broken : BrokenInvariants(st, win.Screen()))
+      EXPECT_FALSE(broken.starts_with(rule::kStandstill)) << broken;
   }
 }
 
