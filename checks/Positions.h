@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers to lay out test positions by cell name.
+// Small helpers to lay out test positions, by cell name or as a picture.
 
 #include <initializer_list>
 #include <ostream>
@@ -25,6 +25,22 @@ inline Cell& At(Position& p, std::string_view name) {
 inline Cell At(const Position& p, std::string_view name) {
   auto [x, y] = CellAt(name);
   return p(x, y);
+}
+
+// Lays out a position from a picture, rank 8 first: '.' empty, 'W' and 'B'
+// pieces numbered in reading order from the bottom rank up (a1 first).
+inline Position FromPicture(const char* const (&rows)[8]) {
+  Position p;
+  int white = 0, black = kLastWhitePiece;
+  for (int y = 1; y <= kRanks; ++y)
+    for (int x = 1; x <= kFiles; ++x) {
+      const char c = rows[kRanks - y][2 * (x - 1)];
+      if (c == 'W') p(x, y) = static_cast<Cell>(++white);
+      if (c == 'B') p(x, y) = static_cast<Cell>(++black);
+    }
+  if (white > kLastWhitePiece || black > kLastPiece)
+    throw std::invalid_argument("more than twelve pieces of a colour");
+  return p;
 }
 
 // A position with the given pieces on the given cells, the rest empty.

@@ -41,6 +41,17 @@ TEST_F(ClicksFixture, CellUnderTheMouse) {
     EXPECT_EQ(st.CellX, r.file) << r.x;
     EXPECT_EQ(st.CellY, r.rank) << r.y;
   }
+  // Far off, infinite or not a number: off the board, but read as a cell
+  // at most a thousand off, so that nothing reckoned with it overflows.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double t : {std::nan(""), inf, -inf, 1e300, -1e300}) {
+    game.imgBrd_MouseDown(1, 0, t, t);
+    EXPECT_FALSE(OnBoard(st.CellX, st.CellY)) << t;
+    for (const int c : {st.CellX, st.CellY}) {
+      EXPECT_GE(c, -1000) << t;
+      EXPECT_LE(c, 1008) << t;
+    }
+  }
 }
 
 TEST_F(ClicksFixture, ClicksThatDoNothing) {
@@ -160,6 +171,7 @@ TEST_F(ClicksFixture, GameOverAnswersEveryClick) {
   const GameState before = st;
   for (const char* cell : {"a1", "e6", "d5"}) {
     Click(cell);
+    ASSERT_FALSE(win.messages.empty()) << "a click on " << cell << " after the end showed no message";
     EXPECT_EQ(win.messages.back(), texts::kGameOverClickRestart);
   }
   Press(-1000, -1000);

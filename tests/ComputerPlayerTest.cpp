@@ -1,5 +1,18 @@
 // The computer players: candidates, ratings with their worked numbers, the
 // choice with its coins, and what the choosers leave behind.
+//
+// These hold the rating itself, so a deliberate change to it (the stretch,
+// the pairing, the base Black draws) moves them: the worked ratings and
+// terms (WhiteOpeningRatings, BlackAnswerToTheOpeningJump, WorkedTerms), the
+// move each side takes (BlacksDrawnBaseChoosesItsMove at the given draws,
+// WhiteDrawsNoBaseAndIsFixedForFixedCoins). Renew them in the same commit as
+// the digests of PlaySignatureTest.cpp, from what the failures print; the
+// positions of BlacksDrawnBaseChoosesItsMove are there because a low and a
+// high base choose differently, so should they no longer, find a position
+// where they do. The rating written out cell by cell (ReferenceRating in
+// tests/support) and the terms of PairingFollowsFileMajorOrderAlone are the
+// rating's plain form: change them with it. The candidates' order and count
+// hold for any rating.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +30,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 std::string MoveName(const Candidate& c) {

@@ -1,5 +1,10 @@
 // The fake clock: it always moves on when napped, comes round at midnight, and
 // catches a game that waits without end.
+//
+// GameWhosePauseOnceHungFinishes depends on play: game 336305 of seed 1
+// finishes. Should a deliberate change of play end it otherwise (by a
+// repetition, say), expect that ending instead; what the test holds is that
+// its pauses, from its time of day, end (PauseTest holds that time alone).
 
 #include <gtest/gtest.h>
 

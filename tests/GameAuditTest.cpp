@@ -1,5 +1,12 @@
 // The audit that decides how a simulated game counts: a played game passes,
 // and each way in which a record or state can disagree is caught.
+//
+// The played game is game 2 of seed 1, and the tests quote its record: its
+// counts, its longest series, its first and last Black moves and its result
+// line. A deliberate change of play moves them; renew them in the same commit
+// as the digests of PlaySignatureTest.cpp from `kelvora-sim --replay 1:2`,
+// which prints the record and its counts (the game must still finish, and
+// end on a Black move, for the stopped cases below).
 
 #include <gtest/gtest.h>
 

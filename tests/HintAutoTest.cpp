@@ -1,8 +1,23 @@
 // "Hint" and "Auto": the computer playing White, or both sides, and what may
 // happen between the passes of "Auto".
+//
+// Three tests hold values that depend on play, and a deliberate change of
+// play (the rating, the coins, the draws) moves them; renew them in the same
+// commit as the digests of PlaySignatureTest.cpp, from what the failures
+// print:
+// - HintPlaysTheOpeningJumpAndBlackAnswers: the opening, White's choice and
+//   Black's answer. It is asserted here alone; other tests only ask that the
+//   computer moved.
+// - AutoCountsFromWhereItBegan: the moves "Auto" plays from kCircle and where
+//   it stops.
+// - ARealCircleUnderAutoStillStops: game 12826 of seed 2, its move counts and
+//   last moves, as `kelvora-sim --replay 2:12826` prints them. Should it no
+//   longer go round a circle, take another game that does from the
+//   simulator's list of stopped games (`kelvora-sim --seed 2`).
 
 #include <gtest/gtest.h>
 
+#include "checks/GameAudit.h"
 #include "checks/GameSeeds.h"
 #include "checks/Invariants.h"
 #include "game/Texts.h"
@@ -11,15 +26,14 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
+// The opening as the computer plays it: pinned here, and only here.
 TEST_F(GameFixture, HintPlaysTheOpeningJumpAndBlackAnswers) {
   game.Form_Load();
   rng.afterScript = 0.3;
   game.comHint_Click();
-  EXPECT_EQ(RecordLines().at(0), " Whites 1: d2-d4");
-  EXPECT_EQ(RecordLines().at(1), " Blacks 1: e7-e5");
+  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
   EXPECT_TRUE(st.WhitesTurn);
   EXPECT_EQ(st.Board(4, 4), 8);
 
@@ -85,8 +99,8 @@ TEST_F(GameFixture, AutoPlaysOnAfterRepetitionsByHand) {
     EXPECT_EQ(win.beeps, 1);  // the end of the game, nothing before
     const auto lines = RecordLines();
     ASSERT_GT(lines.size(), 10u);
-    EXPECT_EQ(lines[8], " Whites 5: d2-d4");
-    EXPECT_TRUE(lines[9].starts_with(" Blacks 5: "));
+    EXPECT_TRUE(lines[8].starts_with(" Whites 5: ")) << lines[8];
+    EXPECT_TRUE(lines[9].starts_with(" Blacks 5: ")) << lines[9];
   }
 }
 
@@ -200,8 +214,9 @@ TEST_F(GameFixture, RestartInsideAutoGoesOnWithTheNewGame) {
   ASSERT_TRUE(restarted);
   EXPECT_TRUE(st.GameOver);
   EXPECT_EQ(win.questions.size(), 2u);
-  EXPECT_EQ(RecordLines().at(0), " Whites 1: d2-d4");  // the new game's first move
-  EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
+  const auto lines = RecordLines();
+  ASSERT_EQ(static_cast<int>(lines.size()), st.WhitesMoves + st.BlacksMoves + 2);
+  EXPECT_TRUE(lines[0].starts_with(" Whites 1: ")) << lines[0];  // the new game's first move
 }
 
 // Asked after the first pass (White's move and Black's answer) and answered
@@ -218,7 +233,10 @@ TEST_F(GameFixture, RestartAnsweredNoInsideAutoPlaysTheSameGameOn) {
   };
   game.comAuto_Click();
   ASSERT_EQ(win.questions.size(), 1u);
-  EXPECT_EQ(recordAtQuestion, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+  const auto linesAtQuestion = kelvora::RecordLines(recordAtQuestion);
+  ASSERT_EQ(linesAtQuestion.size(), 2u) << recordAtQuestion;
+  EXPECT_TRUE(linesAtQuestion[0].starts_with(" Whites 1: ")) << linesAtQuestion[0];
+  EXPECT_TRUE(linesAtQuestion[1].starts_with(" Blacks 1: ")) << linesAtQuestion[1];
   EXPECT_TRUE(st.GameOver);
   EXPECT_TRUE(win.record.starts_with(recordAtQuestion));
   EXPECT_EQ(static_cast<int>(RecordLines().size()), st.WhitesMoves + st.BlacksMoves + 2);
@@ -286,24 +304,28 @@ TEST_F(GameFixture, WholeGameThroughTheHandlers) {
   EXPECT_TRUE(st.PieceTaken);
   Click("d4");
   EXPECT_EQ(win.pictures[8], "white");
-  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+  const auto opening = RecordLines();
+  ASSERT_EQ(opening.size(), 2u) << win.record;
+  EXPECT_EQ(opening[0], " Whites 1: d2-d4");
+  EXPECT_TRUE(opening[1].starts_with(" Blacks 1: ")) << opening[1];  // the computer's answer
   EXPECT_EQ(win.whiteCaption, "White: 2%      ( 1 moves )");
-  EXPECT_EQ(win.blackCaption, "Black: 2%      ( 1 moves )");
+  EXPECT_TRUE(win.blackCaption.ends_with("( 1 moves )")) << win.blackCaption;
   game.comHint_Click();
   EXPECT_EQ(st.WhitesMoves, 2);
   EXPECT_EQ(st.BlacksMoves, 2);
   game.comAuto_Click();
   ASSERT_TRUE(st.GameOver);
+  // A reader of the record finds a finished game whose result line is what
+  // its moves give, and the game's Board at its end.
   const std::string& r = win.record;
-  const std::string result = r.substr(r.rfind("\r\n") + 2);
+  const GameReport audit = AuditGame(st, r, false);
+  EXPECT_EQ(audit.ending, Ending::Finished) << audit.problem;
   const int w = st.WhitesMoves, b = st.BlacksMoves;
-  EXPECT_EQ(result, w < b   ? " Whites won by " + std::to_string(b - w) + "!"
-                    : w > b ? " Blacks won by " + std::to_string(w - b) + "!"
-                            : " Draw game at " + std::to_string(b) + "!");
   EXPECT_EQ(win.whiteCaption, "White: 100%      ( " + std::to_string(w) + " moves )");
   EXPECT_EQ(win.blackCaption, "Black: 100%      ( " + std::to_string(b) + " moves )");
   EXPECT_EQ(win.caret, r.size());
   Click("a1");
+  ASSERT_FALSE(win.messages.empty()) << "a click after the end showed no message";
   EXPECT_EQ(win.messages.back(), texts::kGameOverClickRestart);
   game.comNewGame_Click();  // over: no question
   EXPECT_TRUE(win.questions.empty());

@@ -4,21 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "checks/Invariants.h"
 #include "checks/Positions.h"
+#include "checks/RecordReader.h"
 #include "checks/WiredGame.h"
 #include "game/Game.h"
+#include "game/Twips.h"
+#include "support/GameFixture.h"
 
 namespace kelvora {
 namespace {
+
+using testing::GameFixture;
 
 enum class Stage { Fresh, AfterHint, Finished };
 
 struct Played : WiredGame {
   explicit Played(Stage stage) {
     game.Form_Load();
-    if (stage == Stage::AfterHint) game.comHint_Click();  // d2-d4 and Black's reply
+    if (stage == Stage::AfterHint) game.comHint_Click();  // White's move and Black's reply
     if (stage == Stage::Finished) game.comAuto_Click();
   }
 };
@@ -27,6 +33,13 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const auto& l : lines) s += "\n  " + l;
   return s;
+}
+
+// The first move line of a record, read; whichever move the computer chose.
+RecordedMove FirstMove(const std::string& record) {
+  const auto move = ParseMoveLine(RecordLines(record).at(0));
+  if (!move) throw std::invalid_argument("no move line first: " + record);
+  return *move;
 }
 
 bool Reported(const std::vector<std::string>& reports, const char* rule) {
@@ -69,8 +82,9 @@ TEST(Invariants, EachBrokenRuleIsReported) {
       {"an image off its cell", Stage::Fresh, rule::kImages,
        [](GameState&, ScreenView& v) { v.images[7].left += 15; }},
       {"an image left behind after a move", Stage::AfterHint, rule::kImages,
-       [](GameState&, ScreenView& v) {
-         v.images[8] = {1725, 4125};
+       [](GameState& s, ScreenView& v) {
+         const RecordedMove m = FirstMove(v.record);
+         v.images[s.Board(m.to.x, m.to.y)] = {twips::PieceLeft(m.from.x), twips::PieceTop(m.from.y)};
        }},
       {"a move line without its move", Stage::Fresh, rule::kRecord,
        [](GameState&, ScreenView& v) { v.record = " Whites 1: d2-d4\r\n"; }},
@@ -79,7 +93,9 @@ TEST(Invariants, EachBrokenRuleIsReported) {
       {"a move line with a leading zero", Stage::AfterHint, rule::kRecord,
        [](GameState&, ScreenView& v) { v.record.replace(v.record.find("Whites 1"), 8, "Whites 01"); }},
       {"a move line with a cell off the board", Stage::AfterHint, rule::kRecord,
-       [](GameState&, ScreenView& v) { v.record.replace(v.record.find("d4"), 2, "d9"); }},
+       [](GameState&, ScreenView& v) {
+         v.record[v.record.find("\r\n") - 1] = '9';
+       }},  // the destination's rank
       {"the last line end missing", Stage::AfterHint, rule::kRecord,
        [](GameState&, ScreenView& v) { v.record.resize(v.record.size() - 2); }},
       {"a bare line feed", Stage::AfterHint, rule::kRecord,
@@ -154,6 +170,30 @@ TEST(Invariants, EachBrokenRuleIsReported) {
     r.breakIt(g.st, view);
     const auto reports = BrokenInvariants(g.st, view);
     EXPECT_TRUE(Reported(reports, r.rule)) << "wanted \"" << r.rule << "\", got:" << Joined(reports);
+  }
+}
+
+// A halt whose reason stands breaks no rule: Black walled in, with "Auto"
+// finding no move, and the circle, played by "Auto" until a position comes up
+// a third time.
+TEST_F(GameFixture, HaltsWhoseReasonStandsBreakNoRule) {
+  struct Case {
+    const char* name;
+    const char* const (*picture)[8];
+    bool whitesTurn;
+    Standstill halt;
+  };
+  const Case cases[] = {
+      {"no move", &testing::kBlackWalledIn, false, Standstill::NoLegalMove},
+      {"a repetition", &testing::kCircle, true, Standstill::Repetition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFrom(FromPicture(*c.picture), c.whitesTurn, 25, c.whitesTurn ? 25 : 24);
+    game.comAuto_Click();
+    ASSERT_EQ(st.Halt, c.halt);
+    for (const std::string& broken : BrokenInvariants(st, win.Screen()))
+      EXPECT_FALSE(broken.starts_with(rule::kStandstill)) << broken;
   }
 }
 

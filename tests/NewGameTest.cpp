@@ -5,15 +5,14 @@
 
 #include <array>
 
-#include "checks/Positions.h"
-#include "checks/WiredGame.h"
 #include "game/Texts.h"
 #include "game/Twips.h"
+#include "support/GameFixture.h"
 
 namespace kelvora {
 namespace {
 
-struct NewGameFixture : ::testing::Test, WiredGame {};
+struct NewGameFixture : testing::GameFixture {};
 
 void ExpectFreshGame(const GameState& st, const FakeWindow& win) {
   EXPECT_EQ(st.Board, StartPosition());
@@ -34,7 +33,7 @@ void ExpectFreshGame(const GameState& st, const FakeWindow& win) {
     for (int y = 1; y <= 8; ++y) {
       const int n = st.Board(x, y);
       if (n > 0) {
-        EXPECT_EQ(win.images[n], (ImagePosition{600 * x - 75, 5325 - 600 * y})) << n;
+        EXPECT_EQ(win.images[n], (ImagePosition{twips::PieceLeft(x), twips::PieceTop(y)})) << n;
       }
     }
 }
@@ -63,10 +62,19 @@ TEST_F(NewGameFixture, ImagePositionRule) {
   for (auto r : rows) {
     EXPECT_EQ(twips::PieceLeft(r.x), r.left);
     EXPECT_EQ(twips::PieceTop(r.y), r.top);
-    // 60 twips inside the cell's top left corner.
-    EXPECT_EQ(twips::PieceLeft(r.x), twips::kBoardLeft + 600 * (r.x - 1) + 60);
-    EXPECT_EQ(twips::PieceTop(r.y), twips::kBoardTop + 600 * (8 - r.y) + 60);
   }
+  // A press anywhere on a piece's image, in twips of the board picture, is a
+  // press on the piece's cell.
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      SCOPED_TRACE(CellName(x, y));
+      const int left = twips::PieceLeft(x) - twips::kBoardLeft, top = twips::PieceTop(y) - twips::kBoardTop;
+      for (const int dx : {0, twips::kPieceSize - 1})
+        for (const int dy : {0, twips::kPieceSize - 1}) {
+          EXPECT_EQ(twips::FileAt(left + dx), x);
+          EXPECT_EQ(twips::RankAt(top + dy), y);
+        }
+    }
 }
 
 TEST_F(NewGameFixture, ReseedsFromTheClockEveryGame) {
@@ -152,11 +160,14 @@ TEST_F(NewGameFixture, RestartLeavesTheCheckBoxAndCurrentMoveAlone) {
   st.ToY = 4;
   st.ClickedNo = 9;
   game.comNewGame_Click();
-  EXPECT_FALSE(win.opponentTicked);
   EXPECT_EQ(st.PieceNo, 7);
   EXPECT_EQ(st.FromX, 3);
   EXPECT_EQ(st.ToY, 4);
   EXPECT_EQ(st.ClickedNo, 9);
+  // The new game plays by the box as the player left it: no computer answer.
+  Move("d2", "d4");
+  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n");
+  EXPECT_FALSE(st.WhitesTurn);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(NewsFixture, EachActionTellsWhatHappened) {
       {"the computer without a move",
        none,
        [](NewsFixture& f) {
-         Position p = testing::FromPicture(testing::kBlackWalledIn);
+         Position p = FromPicture(testing::kBlackWalledIn);
          std::swap(At(p, "h7"), At(p, "h8"));
          f.StartFrom(p, true, 10, 10);
          f.win.news.clear();
@@ -207,7 +207,7 @@ TEST_F(NewsFixture, AutoTellsItsStartItsMovesAndItsEnd) {
 }
 
 TEST_F(NewsFixture, AutoThatGoesRoundInCirclesTellsWhyItStopped) {
-  StartFrom(testing::FromPicture(testing::kCircle), true, 20, 20);
+  StartFrom(FromPicture(testing::kCircle), true, 20, 20);
   win.news.clear();
   game.comAuto_Click();
   ASSERT_EQ(st.Halt, Standstill::Repetition);

@@ -53,6 +53,26 @@ struct MarkCase {
 TEST(Reachability, MarksOfKnownPositions) {
   const Position start = StartPosition();
   const std::vector<MarkCase> cases = {
+      // The directions, as a player meets them: along files and ranks, never
+      // across a corner.
+      {"d4 alone: a step each way",
+       With({{"d4", 1}}),
+       1,
+       {{"d5", kStepMark}, {"c4", kStepMark}, {"d3", kStepMark}, {"e4", kStepMark}},
+       0},
+      {"d4 ringed by eight: a jump each way",
+       With({{"d4", 1},
+             {"c3", 2},
+             {"c4", 3},
+             {"c5", 4},
+             {"d3", 5},
+             {"d5", 6},
+             {"e3", 7},
+             {"e4", 8},
+             {"e5", 9}}),
+       1,
+       {{"d6", -1}, {"b4", -1}, {"d2", -1}, {"f4", -1}},
+       1},
       {"start d3", start, 12, {{"d4", kStepMark}, {"e3", kStepMark}}, 0},
       {"start c3", start, 11, {{"c4", kStepMark}, {"e3", -1}}, 1},
       {"start a1 walled in", start, 1, {}, 0},
@@ -185,22 +205,13 @@ TEST(Reachability, PointStepsLeavesTheSharedValuesAsPromised) {
   EXPECT_EQ(st.Board, StartPosition());
 }
 
-TEST(Reachability, DirectionsAreThoseOfThePlainSearch) {
-  ASSERT_EQ(std::size(kReferenceDx), kDirections.size());
-  ASSERT_EQ(std::size(kReferenceDy), kDirections.size());
-  for (std::size_t d = 0; d < kDirections.size(); ++d) {
-    EXPECT_EQ(kDirections[d].dx, kReferenceDx[d]) << d;
-    EXPECT_EQ(kDirections[d].dy, kReferenceDy[d]) << d;
-  }
-}
-
 // The shared test positions are what their names say under the rules as they
 // stand: a change of rule that breaks one fails here, not silently elsewhere.
 TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
   auto movesOf = [](Position board, Cell piece) { return MarkReachable(board, piece).markCount; };
   {
     SCOPED_TRACE("kBlackWalledIn: no Black piece can move");
-    const Position p = testing::FromPicture(testing::kBlackWalledIn);
+    const Position p = FromPicture(testing::kBlackWalledIn);
     EXPECT_EQ(std::popcount(WhiteCells(p)), kPiecesPerSide);
     EXPECT_EQ(std::popcount(BlackCells(p)), kPiecesPerSide);
     for (int piece = kFirstBlackPiece; piece <= kLastPiece; ++piece)
@@ -208,7 +219,7 @@ TEST(Reachability, SharedPositionsAreWhatTheirNamesSay) {
   }
   {
     SCOPED_TRACE("kCircle: a Black piece shut in on g8, White's pieces on the rest of its goal");
-    const Position p = testing::FromPicture(testing::kCircle);
+    const Position p = FromPicture(testing::kCircle);
     const Cell g8 = At(p, "g8");
     ASSERT_TRUE(IsBlackPiece(g8));
     EXPECT_EQ(movesOf(p, g8), 0);

@@ -9,7 +9,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 TEST(Progress, PercentAndSignedNumbers) {

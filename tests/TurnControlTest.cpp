@@ -1,5 +1,11 @@
 // Turn control: who moves next, the end of the game with its result, the
 // computer's answers, and the stops that keep the computer from playing forever.
+//
+// Play holds some of these loosely, not move by move: the 60 games of
+// OrdinaryGamesAreNeverStoppedEarly all finish, and the computer's endless
+// series stops within 40 moves. A deliberate change of play that breaks one
+// of them is a finding to look at (is the stop too eager now?), not a number
+// to renew; no test here pins which move the computer takes.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +15,6 @@
 namespace kelvora {
 namespace {
 
-using testing::FromPicture;
 using testing::GameFixture;
 
 // White home; Black home but for one piece on d4 next to its free cell d3.
@@ -21,19 +26,26 @@ const char* const kBlackOneStepShort[8] = {". . . . W W W W",  //
                                            "B B B . . . . .",  //
                                            "B B B B . . . .",  //
                                            "B B B B . . . ."};
-// Black home; White home but for one piece on d8 next to its free cell e8.
-const char* const kWhiteOneStepShort[8] = {". . . W . W W W",  //
-                                           ". . . . W W W W",  //
-                                           ". . . . W W W W",  //
-                                           ". . . . . . . .",  //
-                                           ". . . . . . . .",  //
-                                           "B B B B . . . .",  //
-                                           "B B B B . . . .",  //
-                                           "B B B B . . . ."};
+
+// White home but for its piece on d8, one step from e8, the last free cell
+// of its goal; Black as `black` lays it out on ranks 5 to 1, rank 5 first.
+Position WhiteOneStepShort(const char* const (&black)[5]) {
+  const char* const rows[8] = {". . . W . W W W",  //
+                               ". . . . W W W W",  //
+                               ". . . . W W W W",  //
+                               black[0],          black[1], black[2], black[3], black[4]};
+  return FromPicture(rows);
+}
+// Black's pieces on ranks 5 to 1: at home.
+constexpr const char* kBlackHome[5] = {". . . . . . . .",  //
+                                       ". . . . . . . .",  //
+                                       "B B B B . . . .",  //
+                                       "B B B B . . . .",  //
+                                       "B B B B . . . ."};
 
 struct EndCase {
   const char* name;
-  const char* const (*picture)[8];
+  Position board;
   bool whitesTurn;
   int whitesMoves, blacksMoves;
   const char *from, *to;
@@ -42,17 +54,17 @@ struct EndCase {
 
 TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
   const EndCase cases[] = {
-      {"draw", &kBlackOneStepShort, false, 40, 39, "d4", "d3",
+      {"draw", FromPicture(kBlackOneStepShort), false, 40, 39, "d4", "d3",
        " Blacks 40: d4-d3\r\n -----------------\r\n Draw game at 40!"},
-      {"White first, Black three behind", &kBlackOneStepShort, false, 38, 40, "d4", "d3",
+      {"White first, Black three behind", FromPicture(kBlackOneStepShort), false, 38, 40, "d4", "d3",
        " Blacks 41: d4-d3\r\n -----------------\r\n Whites won by 3!"},
-      {"Black first", &kWhiteOneStepShort, true, 44, 44, "d8", "e8",
+      {"Black first", WhiteOneStepShort(kBlackHome), true, 44, 44, "d8", "e8",
        " Whites 45: d8-e8\r\n -----------------\r\n Blacks won by 1!"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     win.opponentTicked = false;
-    StartFrom(FromPicture(*c.picture), c.whitesTurn, c.whitesMoves, c.blacksMoves);
+    StartFrom(c.board, c.whitesTurn, c.whitesMoves, c.blacksMoves);
     win.record = " earlier lines\r\n";
     win.beeps = 0;
     Move(c.from, c.to);
@@ -67,6 +79,7 @@ TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
     // Over: the board answers with its message, Hint beeps, Auto does nothing.
     const std::string record = win.record;
     Click("e6");
+    ASSERT_FALSE(win.messages.empty()) << "a click after the end showed no message";
     EXPECT_EQ(win.messages.back(), texts::kGameOverClickRestart);
     game.comHint_Click();
     EXPECT_EQ(win.beeps, 2);
@@ -78,14 +91,11 @@ TEST_F(GameFixture, EndsOfTheGameWithTheirResultLines) {
 
 TEST_F(GameFixture, AfterWhiteHasFinishedTheComputerPlaysBlackToTheEnd) {
   // White's last piece steps home; Black then needs several moves in a row.
-  StartFrom(FromPicture({". . . W . W W W",  //
-                         ". . . . W W W W",  //
-                         ". . . . W W W W",  //
-                         ". . . . . . . .",  //
-                         ". . . . . B . .",  //
-                         "B B B . B . . .",  //
-                         "B B B . . . . .",  //
-                         "B B B B . . . ."}),
+  StartFrom(WhiteOneStepShort({". . . . . . . .",  //
+                               ". . . . . B . .",  //
+                               "B B B . B . . .",  //
+                               "B B B . . . . .",  //
+                               "B B B B . . . ."}),
             true, 30, 29);
   Move("d8", "e8");
   ASSERT_TRUE(st.GameOver) << win.record << static_cast<int>(st.Halt);
@@ -122,7 +132,11 @@ TEST_F(GameFixture, PlayingAgainstTheComputerOrNot) {
   game.Form_Load();
   Move("d2", "d4");
   EXPECT_TRUE(st.WhitesTurn);
-  EXPECT_EQ(win.record, " Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n");
+  // The computer answers at once (which move it takes, HintAutoTest's
+  // opening pins).
+  ASSERT_EQ(RecordLines().size(), 2u) << win.record;
+  EXPECT_EQ(RecordLines()[0], " Whites 1: d2-d4");
+  EXPECT_TRUE(RecordLines()[1].starts_with(" Blacks 1: ")) << RecordLines()[1];
 
   game.Form_Load();
   win.opponentTicked = false;
@@ -133,6 +147,7 @@ TEST_F(GameFixture, PlayingAgainstTheComputerOrNot) {
   // Ticking it now makes no move happen; the player can move neither side.
   win.opponentTicked = true;
   Click("e7");
+  ASSERT_FALSE(win.messages.empty()) << "a Black piece picked showed no message";
   EXPECT_EQ(win.messages.back(), texts::kOnlyComputerMovesBlack);
   Click("a1");
   EXPECT_EQ(win.messages.back(), texts::kNotYourTurn);
@@ -140,6 +155,7 @@ TEST_F(GameFixture, PlayingAgainstTheComputerOrNot) {
   // "Auto" carries the game on from here, with Black.
   rng.afterScript = 0.4;
   game.comAuto_Click();
+  ASSERT_GE(RecordLines().size(), 2u) << win.record;
   EXPECT_TRUE(RecordLines()[1].starts_with(" Blacks 1: "));
 }
 
@@ -248,14 +264,11 @@ TEST_F(GameFixture, BlacksAnswerIsNeverStoppedByRepetitionsByHand) {
 // shuffles Black inside its goal area until a position comes up a third time,
 // and stops there, beeping once, with the game left running.
 TEST_F(GameFixture, TheComputersEndlessSeriesStops) {
-  StartFrom(FromPicture({". . . W . W W W",  //
-                         ". . . . W W W W",  //
-                         ". . . . W W W W",  //
-                         ". . . . . . . .",  //
-                         ". . . . . . . .",  //
-                         "B B B B . . . .",  //
-                         "B B B B . . . .",  //
-                         ". B B B . . . ."}),
+  StartFrom(WhiteOneStepShort({". . . . . . . .",  //
+                               ". . . . . . . .",  //
+                               "B B B B . . . .",  //
+                               "B B B B . . . .",  //
+                               ". B B B . . . ."}),
             true, 30, 30);
   int moves = 0;
   win.onMoveImage = [&](int) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string_view>
 
 #include "checks/Positions.h"
@@ -54,21 +53,6 @@ struct GameFixture : ::testing::Test, WiredGame {
   // Record lines, without their line ends.
   std::vector<std::string> RecordLines() const { return kelvora::RecordLines(win.record); }
 };
-
-// Lays out a position from a picture, rank 8 first: '.' empty, 'W' and 'B'
-// pieces numbered in reading order from the bottom rank up (a1 first).
-inline Position FromPicture(const char* const (&rows)[8]) {
-  Position p;
-  int white = 0, black = 12;
-  for (int y = 1; y <= 8; ++y)
-    for (int x = 1; x <= 8; ++x) {
-      const char c = rows[8 - y][2 * (x - 1)];
-      if (c == 'W') p(x, y) = static_cast<Cell>(++white);
-      if (c == 'B') p(x, y) = static_cast<Cell>(++black);
-    }
-  if (white > 12 || black > 24) throw std::invalid_argument("more than twelve pieces of a colour");
-  return p;
-}
 
 // Every Black piece shut in by White's twelve: Black has no move at all.
 inline constexpr const char* kBlackWalledIn[8] = {". . . . . . . .",  //

@@ -5,14 +5,14 @@
 
 #include "checks/FakeClock.h"
 #include "checks/FakeWindow.h"
+#include "checks/PlayedPositions.h"
 #include "game/Game.h"
-#include "tools/bench/BenchPositions.h"
 
 namespace kelvora::bench {
 namespace {
 
 template <bool (Game::*Choose)()>
-void Chooser(benchmark::State& state, const BenchPosition& position) {
+void Chooser(benchmark::State& state, const NamedPosition& position) {
   GameState st;
   FakeWindow window;
   window.keepsLog = false;
@@ -36,7 +36,7 @@ void Chooser(benchmark::State& state, const BenchPosition& position) {
 }
 
 const bool registered = [] {
-  for (const BenchPosition& p : BenchPositions()) {
+  for (const NamedPosition& p : PlayedPositions()) {
     if (p.name == "mid-game") continue;
     benchmark::RegisterBenchmark(("ChooseBlackMove/" + p.name).c_str(), Chooser<&Game::ChooseBlackMove>, p);
     benchmark::RegisterBenchmark(("ChooseWhiteMove/" + p.name).c_str(), Chooser<&Game::ChooseWhiteMove>, p);

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "checks/PlayedPositions.h"
 #include "checks/ReferenceReach.h"
 #include "game/Reachability.h"
-#include "tools/bench/BenchPositions.h"
 
 namespace kelvora::bench {
 namespace {
@@ -27,7 +27,7 @@ void PerCall(benchmark::State& state, std::size_t calls) {
 }
 
 // MarkReachable and EraseMarks, as PointSteps and the mark clearing run them.
-void PointSteps(benchmark::State& state, const BenchPosition& position) {
+void PointSteps(benchmark::State& state, const NamedPosition& position) {
   Position board = position.board;
   const auto pieces = PiecesOf(board);
   int marks = 0;
@@ -42,7 +42,7 @@ void PointSteps(benchmark::State& state, const BenchPosition& position) {
   state.counters["marks_per_call"] = static_cast<double>(marks) / (state.iterations() * pieces.size());
 }
 
-void PlainSearch(benchmark::State& state, const BenchPosition& position) {
+void PlainSearch(benchmark::State& state, const NamedPosition& position) {
   const Position& board = position.board;
   const auto pieces = PiecesOf(board);
   int marks = 0;
@@ -57,7 +57,7 @@ void PlainSearch(benchmark::State& state, const BenchPosition& position) {
 }
 
 const bool registered = [] {
-  for (const BenchPosition& p : BenchPositions()) {
+  for (const NamedPosition& p : PlayedPositions()) {
     benchmark::RegisterBenchmark(("PointSteps/" + p.name).c_str(), PointSteps, p);
     benchmark::RegisterBenchmark(("PlainSearch/" + p.name).c_str(), PlainSearch, p);
   }

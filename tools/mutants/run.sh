@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# One-line changes across game/, one at a time: each is applied to a copy of
-# the sources, built, and run against the game tests; a change that no test
-# notices survives. Surviving the game tests, it is run against the storms and
-# the pinned play as well, to tell what only those catch.
+# One-line changes across game/, checks/ and ui/, one at a time: each is
+# applied to a copy of the sources, built, and run against the game tests and
+# those of the checking code (a change in ui/ against the window's tests,
+# under the offscreen platform); a change that no test notices survives.
+# Surviving the game tests, a change is run against the storms and the pinned
+# play as well, to tell what only those catch. The window is built only when a
+# selected row names a file in ui/.
 #
 #   tools/mutants/run.sh                  every change in tools/mutants/mutants.tsv
 #   tools/mutants/run.sh 3 17             only those rows (numbered from 1)
@@ -103,21 +106,43 @@ if $check_only; then
   exit 0
 fi
 
+window=false  # a selected row changes the window
+for ((row = 1; row < ${#rows[@]}; ++row)); do
+  selected "$row" "$@" || continue
+  fields "$row"
+  [[ $file == ui/* ]] && window=true
+done
+
 mkdir -p "$work"
 rm -rf "$work/src"
 mkdir -p "$work/src"
-(cd "$root" && cp -r CMakeLists.txt cmake game checks tests tools "$work/src/")
-cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=OFF \
+sources=(CMakeLists.txt cmake game checks tests tools)
+$window && sources+=(ui assets packaging README.md LICENSE)
+(cd "$root" && cp -r "${sources[@]}" "$work/src/")
+cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_BUILD_UI=$($window && echo ON || echo OFF) \
   -DKELVORA_BUILD_TOOLS=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 2; }
-targets=(--target game_tests storm_tests play_signature_tests)
-cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 2; }
+game_targets=(--target game_tests checks_tests storm_tests play_signature_tests)
+build() {  # builds what the tests of file $1 need
+  if [[ $1 == ui/* ]]; then
+    cmake --build "$work/build" --parallel 4 >"$work/build.log" 2>&1
+  else
+    cmake --build "$work/build" --parallel 4 "${game_targets[@]}" >"$work/build.log" 2>&1
+  fi
+}
+build game/ || { tail -30 "$work/build.log"; exit 2; }
+if $window; then build ui/ || { tail -30 "$work/build.log"; exit 2; }; fi
 
 tests() {  # runs one test program, with the time limit; 0 when it passes
   timeout "$limit" "$work/build/tests/$1" --gtest_brief=1 >"$work/last-$1.log" 2>&1
 }
-for t in game_tests storm_tests play_signature_tests; do
+window_tests() {  # every window test but those under Wayland; 0 when they pass
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$work/build" -R '^ui_' -LE wayland --timeout "$limit" \
+    --parallel "$(nproc)" >"$work/last-window_tests.log" 2>&1
+}
+for t in game_tests checks_tests storm_tests play_signature_tests; do
   tests "$t" || { echo "the unchanged sources fail $t"; exit 2; }
 done
+if $window; then window_tests || { echo "the unchanged sources fail the window tests"; exit 2; }; fi
 
 declare -a survivors=() storms_only=()
 tried=0 killed=0 broken=0 noted=0
@@ -132,13 +157,16 @@ for ((row = 1; row < ${#rows[@]}; ++row)); do
   cp "$src" "$work/original"
   printf '%s' "${text%%"$original"*}$replacement$rest" >"$src"
   label="#$row $file: $what"
-  if ! cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1; then
+  if ! build "$file"; then
     echo "$label: does not build"
     broken=$((broken + 1))
-  elif ! tests game_tests; then
+  elif [[ $file == ui/* ]] && ! window_tests; then
+    echo "$label: killed by the window tests"
+    killed=$((killed + 1))
+  elif [[ $file != ui/* ]] && ! { tests game_tests && tests checks_tests; }; then
     echo "$label: killed by the game tests"
     killed=$((killed + 1))
-  elif ! tests storm_tests || ! tests play_signature_tests; then
+  elif [[ $file != ui/* ]] && { ! tests storm_tests || ! tests play_signature_tests; }; then
     label+=${notes[$row]:+ [${notes[$row]}]}
     echo "$label: SURVIVES the game tests; the storms or the pinned play catch it"
     storms_only+=("$label")
@@ -151,9 +179,10 @@ for ((row = 1; row < ${#rows[@]}; ++row)); do
   cp "$work/original" "$src"
 done
 
-cmake --build "$work/build" --parallel 4 "${targets[@]}" >"$work/build.log" 2>&1
+build game/
+$window && build ui/
 echo
-echo "$tried changes: $killed killed by the game tests, ${#storms_only[@]} only by the storms or the pinned play," \
+echo "$tried changes: $killed killed by the game tests (or the window's), ${#storms_only[@]} only by the storms or the pinned play," \
   "${#survivors[@]} survive ($noted of them with a note), $broken not building"
 for s in "${storms_only[@]}"; do echo "  caught only outside the game tests: $s"; done
 for s in "${survivors[@]}"; do echo "  survives: $s"; done

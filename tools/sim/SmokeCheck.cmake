@@ -1,5 +1,8 @@
 # sim_smoke: a short run of kelvora-sim, checked from its JSON line.
 #   cmake -DSIM=path/to/kelvora-sim -P SmokeCheck.cmake
+# It holds play loosely: at least 190 of the first 200 games of seed 1 finish,
+# and so does game 1:3. A deliberate change of play that breaks either is a
+# finding to look at (do games now stop early?), not a number to lower.
 cmake_minimum_required(VERSION 3.25)
 
 function(run_sim out)
