@@ -1,0 +1,96 @@
+// Plays one "Auto" game of a fixed seed, on the real window (offscreen) or on
+// the game alone with the fake window, with a clock that never waits, so that
+// callgrind can count what the window spends on each move: move-cost.sh runs
+// both under callgrind, collecting only inside PlayAutoGame, and subtracts.
+// Both print the record they played, to show that they played the same game.
+//
+//   kelvora-move-cost window|rules [seed] [--shots folder]
+//
+// With --shots the window's screen pixels (what the backing store holds, not
+// a fresh rendering) go to folder/after-6-moves.png and folder/end.png: six
+// moves by "Hint", then "Auto" to the end.
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "checks/FakeClock.h"
+#include "checks/FakeWindow.h"
+#include "checks/GameSeeds.h"
+#include "game/Game.h"
+#include "ui/window/frmMain.h"
+
+namespace {
+
+using namespace kelvora;
+
+// The only place callgrind collects (--toggle-collect=*PlayAutoGame*).
+[[gnu::noinline]] void PlayAutoGame(const std::function<void()>& click) { click(); }
+
+void Settle() {
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+bool Shoot(QWidget& window, const QString& file) {
+  Settle();
+  const QPixmap shown = window.screen()->grabWindow(window.winId());
+  return shown.toImage().save(file);
+}
+
+int Window(int argc, char* argv[], std::uint64_t seed, const char* shots) {
+  QApplication app(argc, argv);
+  FakeClock clock(StartTimeOfDay(seed));
+  GameRandom random(seed);
+  frmMain window(clock, random);
+  window.show();
+  Settle();  // exposed, painted once, the record given its font
+  auto* autoButton = window.findChild<QPushButton*>(QStringLiteral("comAuto"));
+  auto* hintButton = window.findChild<QPushButton*>(QStringLiteral("comHint"));
+  if (autoButton == nullptr || hintButton == nullptr) {
+    std::fprintf(stderr, "no Auto or Hint button\n");
+    return 1;
+  }
+  if (shots != nullptr) {
+    for (int i = 0; i < 3; ++i) hintButton->click();  // White's move and Black's answer each
+    if (!Shoot(window, QStringLiteral("%1/after-6-moves.png").arg(QString::fromLocal8Bit(shots)))) return 1;
+  }
+  PlayAutoGame([autoButton] { autoButton->click(); });
+  if (shots != nullptr && !Shoot(window, QStringLiteral("%1/end.png").arg(QString::fromLocal8Bit(shots))))
+    return 1;
+  std::fputs(window.RecordText().c_str(), stdout);
+  return 0;
+}
+
+int Rules(std::uint64_t seed) {
+  GameState state;
+  FakeWindow window;
+  window.keepsLog = false;
+  FakeClock clock(StartTimeOfDay(seed));
+  GameRandom random(seed);
+  Game game(state, window, clock, random);
+  game.Form_Load();
+  PlayAutoGame([&game] { game.comAuto_Click(); });
+  std::fputs(window.record.c_str(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const char* mode = argc > 1 ? argv[1] : "";
+  const std::uint64_t seed =
+      GameSeed(argc > 2 && argv[2][0] != '-' ? std::strtoull(argv[2], nullptr, 10) : 1, 0);
+  const char* shots = nullptr;
+  for (int i = 2; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--shots") == 0) shots = argv[i + 1];
+  if (std::strcmp(mode, "window") == 0) return Window(argc, argv, seed, shots);
+  if (std::strcmp(mode, "rules") == 0) return Rules(seed);
+  std::fprintf(stderr, "usage: %s window|rules [seed] [--shots folder]\n", argv[0]);
+  return 2;
+}
