@@ -1,5 +1,5 @@
 // The record box: the game's text kept exactly, shown with one line break per
-// CR LF, grown by appending only the new part, wrapped at the box's width,
+// CR LF, grown by appending and painting only the new part, wrapped at the box's width,
 // and scrolled so that the caret the game sets is in view; its scroll bar
 // painted in bands, as the plain style paints it, on the painting thread.
 
@@ -192,6 +192,44 @@ class RecordBoxTest : public QObject {
     // The caret at the start scrolls back up.
     t.w().SetRecordCaret(0);
     QCOMPARE(box->verticalScrollBar()->value(), 0);
+  }
+
+  // A line added paints itself and scrolls the rest into place: what the
+  // screen holds of the box stays what a fresh paint of it shows, line after
+  // line past its height, with the result block, and rebuilt empty.
+  void theScreenShowsTheBoxAsAFreshPaint() {
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+      QSKIP("under Wayland only the compositor's screenshots show the screen");
+    WindowUnderTest t;
+    // At other scales a widget painted alone lands on other device pixels.
+    if (t.w().devicePixelRatioF() != 1.0) QSKIP("compared at scale 1 only");
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    QWidget* view = box->viewport();
+    const auto onScreen = [&] {
+      QApplication::processEvents();
+      const QImage screen = t.w().screen()->grabWindow(t.w().winId()).toImage();
+      const QRect where(view->mapTo(&t.w(), QPoint(0, 0)) * screen.devicePixelRatio(),
+                        view->size() * screen.devicePixelRatio());
+      return screen.copy(where).convertToFormat(QImage::Format_RGB32) ==
+             view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    std::string record;
+    const auto write = [&](const std::string& text) {
+      record += text;
+      t.w().AppendRecord(text);
+      t.w().SetRecordCaret(record.size());
+    };
+    for (int n = 1; n <= 40; ++n) {
+      write(" Whites " + std::to_string(n) + ": a1-a2\r\n");
+      QVERIFY2(onScreen(), qPrintable(QStringLiteral("after line %1").arg(n)));
+    }
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QVERIFY(view->rect().contains(box->cursorRect()));
+    write(" -----------------\r\n Draw game at 40!");
+    QVERIFY(onScreen());
+    QVERIFY(view->rect().contains(box->cursorRect()));
+    t.w().SetRecordText("");
+    QVERIFY(onScreen());
   }
 
   void theScrollBarPaintsAsThePlainStyle_data() {

@@ -6,11 +6,12 @@
 //
 //   kelvora-move-cost window|rules [seed] [--shots folder]
 //
-// With --shots the window's screen pixels (what the backing store holds, not
-// a fresh rendering) go to folder/after-6-moves.png and folder/end.png: six
-// moves by "Hint", then "Auto" to the end.
+// With --shots the window's pixels as the screen shows them (not a fresh
+// rendering; on a display server, as it holds them) go to folder/after-6-moves.png, after-40-moves.png and
+// end.png: forty moves by "Hint", then "Auto" to the end.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
@@ -38,7 +39,10 @@ void Settle() {
 }
 
 bool Shoot(QWidget& window, const QString& file) {
-  Settle();
+  // Time for a display server to show what was painted.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 50);
   const QPixmap shown = window.screen()->grabWindow(window.winId());
   return shown.toImage().save(file);
 }
@@ -57,8 +61,13 @@ int Window(int argc, char* argv[], std::uint64_t seed, const char* shots) {
     return 1;
   }
   if (shots != nullptr) {
-    for (int i = 0; i < 3; ++i) hintButton->click();  // White's move and Black's answer each
-    if (!Shoot(window, QStringLiteral("%1/after-6-moves.png").arg(QString::fromLocal8Bit(shots)))) return 1;
+    for (int hints = 1; hints <= 20; ++hints) {
+      hintButton->click();  // White's move and Black's answer
+      if ((hints == 3 || hints == 20) &&
+          !Shoot(window,
+                 QStringLiteral("%1/after-%2-moves.png").arg(QString::fromLocal8Bit(shots)).arg(2 * hints)))
+        return 1;
+    }
   }
   PlayAutoGame([autoButton] { autoButton->click(); });
   if (shots != nullptr && !Shoot(window, QStringLiteral("%1/end.png").arg(QString::fromLocal8Bit(shots))))
