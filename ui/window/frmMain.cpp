@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,7 +28,6 @@
 #include "ui/desktop/AfterFirstPaint.h"
 #include "ui/desktop/CompositorFlush.h"
 #include "ui/desktop/KeepsUnmaximised.h"
-#include "ui/window/BandedScrollBarStyle.h"
 #include "ui/window/BoardCells.h"
 #include "ui/window/BoardPicture.h"
 #include "ui/window/Captions.h"
@@ -224,9 +222,6 @@ void frmMain::BuildControls() {
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* scrollBarStyle = new BandedScrollBarStyle;
-  scrollBarStyle->setParent(this);
-  txtMove_->verticalScrollBar()->setStyle(scrollBarStyle);
   txtMove_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMove_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMove_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
