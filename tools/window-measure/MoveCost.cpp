@@ -1,14 +1,15 @@
-// Plays one "Auto" game of a fixed seed, on the real window (offscreen) or on
-// the game alone with the fake window, with a clock that never waits, so that
+// Plays one "Auto" game of a fixed seed, on the real window or on the game
+// alone with the fake window, with a clock that never waits, so that
 // callgrind can count what the window spends on each move: move-cost.sh runs
-// both under callgrind, collecting only inside PlayAutoGame, and subtracts.
-// Both print the record they played, to show that they played the same game.
+// both offscreen under callgrind, collecting only inside PlayAutoGame, and
+// subtracts. Both print the record they played, to show that they played the
+// same game.
 //
 //   kelvora-move-cost window|rules [seed] [--shots folder]
 //
-// With --shots the window's pixels as the screen shows them (not a fresh
-// rendering; on a display server, as it holds them) go to folder/after-6-moves.png, after-40-moves.png and
-// end.png: forty moves by "Hint", then "Auto" to the end.
+// With --shots the window's pixels as the screen holds them (not a fresh
+// rendering) go to folder/after-6-moves.png, after-40-moves.png and end.png:
+// forty moves by "Hint", then "Auto" to the end (same-pixels.sh).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "checks/FakeClock.h"
