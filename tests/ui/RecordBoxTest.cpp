@@ -1,11 +1,7 @@
 // The record box: the game's text kept exactly, shown with one line break per
-// CR LF, grown by appending only the new part, wrapped at the box's width,
-// and scrolled so that the caret the game sets is in view; its scroll bar
-// painted in bands, as the plain style paints it, on the painting thread.
+// CR LF, grown by appending and painting only the new part, wrapped at the
+// box's width, and scrolled so that the caret the game sets is in view.
 
-#include <QDir>
-#include <QFile>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -17,42 +13,10 @@
 using namespace kelvora;
 using namespace kelvora::testing;
 
-namespace {
-
-// Threads of Qt's painting pool, by the name Qt gives them.
-int PooledThreads() {
-  int pooled = 0;
-  for (const QString& task :
-       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-    if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++pooled;
-  }
-  return pooled;
-}
-
-QImage Painted(QWidget& widget, qreal ratio) {
-  QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  widget.render(&image);
-  return image;
-}
-
-}  // namespace
-
 class RecordBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // First: no other test of this program has painted yet, so a painting pool
-  // would have to start its threads here.
-  void theScrollBarStartsNoPaintingThreads() {
-    const int before = PooledThreads();
-    WindowUnderTest t;
-    t.w().grab();
-    QCOMPARE(PooledThreads(), before);
-  }
-
   void displayedText_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("shown");
@@ -194,27 +158,42 @@ class RecordBoxTest : public QObject {
     QCOMPARE(box->verticalScrollBar()->value(), 0);
   }
 
-  void theScrollBarPaintsAsThePlainStyle_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("lines");
-    for (const qreal ratio : {1.0, 1.1, 1.2, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0}) {
-      QTest::addRow("empty at %g", ratio) << ratio << 0;
-      QTest::addRow("scrolled half way at %g", ratio) << ratio << 60;
-    }
-  }
-  void theScrollBarPaintsAsThePlainStyle() {
-    QFETCH(qreal, ratio);
-    QFETCH(int, lines);
+  // A line added paints itself and scrolls the rest into place: what the
+  // screen holds of the box stays what a fresh paint of it shows, line after
+  // line past its height, with the result block, and rebuilt empty.
+  void theScreenShowsTheBoxAsAFreshPaint() {
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+      QSKIP("under Wayland only the compositor's screenshots show the screen");
     WindowUnderTest t;
-    auto* bar = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->verticalScrollBar();
+    // At other scales a widget painted alone lands on other device pixels.
+    if (t.w().devicePixelRatioF() != 1.0) QSKIP("compared at scale 1 only");
+    auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
+    QWidget* view = box->viewport();
+    const auto onScreen = [&] {
+      QApplication::processEvents();
+      const QImage screen = t.w().screen()->grabWindow(t.w().winId()).toImage();
+      const QRect where(view->mapTo(&t.w(), QPoint(0, 0)) * screen.devicePixelRatio(),
+                        view->size() * screen.devicePixelRatio());
+      return screen.copy(where).convertToFormat(QImage::Format_RGB32) ==
+             view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     std::string record;
-    for (int n = 1; n <= lines; ++n) record += " Whites " + std::to_string(n) + ": a1-a2\r\n";
-    t.w().SetRecordText(record);
-    bar->setValue((bar->minimum() + bar->maximum()) / 2);
-    const QImage banded = Painted(*bar, ratio);
-    QProxyStyle plain;
-    bar->setStyle(&plain);
-    QCOMPARE(Painted(*bar, ratio), banded);
+    const auto write = [&](const std::string& text) {
+      record += text;
+      t.w().AppendRecord(text);
+      t.w().SetRecordCaret(record.size());
+    };
+    for (int n = 1; n <= 40; ++n) {
+      write(" Whites " + std::to_string(n) + ": a1-a2\r\n");
+      QVERIFY2(onScreen(), qPrintable(QStringLiteral("after line %1").arg(n)));
+    }
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QVERIFY(view->rect().contains(box->cursorRect()));
+    write(" -----------------\r\n Draw game at 40!");
+    QVERIFY(onScreen());
+    QVERIFY(view->rect().contains(box->cursorRect()));
+    t.w().SetRecordText("");
+    QVERIFY(onScreen());
   }
 
   void theUserCannotEditTheRecord() {

@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -28,7 +28,6 @@
 #include "ui/desktop/AfterFirstPaint.h"
 #include "ui/desktop/CompositorFlush.h"
 #include "ui/desktop/KeepsUnmaximised.h"
-#include "ui/window/BandedScrollBarStyle.h"
 #include "ui/window/BoardCells.h"
 #include "ui/window/BoardPicture.h"
 #include "ui/window/Captions.h"
@@ -36,6 +35,7 @@
 #include "ui/window/CoordinateStrip.h"
 #include "ui/window/Fonts.h"
 #include "ui/window/Layout.h"
+#include "ui/window/RecordLayout.h"
 #include "ui/window/RecordText.h"
 
 namespace kelvora {
@@ -217,12 +217,17 @@ void frmMain::BuildControls() {
     const fonts::ApplicationFontStandIn dialogFont(font());
     return Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
   }();
+  {
+    auto* record = new QTextDocument(txtMove_);
+    auto* layout = new RecordLayout(record);
+    layout->setPaintDevice(txtMove_->viewport());
+    record->setDocumentLayout(layout);
+    record->setDefaultFont(txtMove_->font());
+    txtMove_->setDocument(record);
+  }
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* scrollBarStyle = new BandedScrollBarStyle;
-  scrollBarStyle->setParent(this);
-  txtMove_->verticalScrollBar()->setStyle(scrollBarStyle);
   txtMove_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMove_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMove_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -386,8 +391,12 @@ void frmMain::SetRecordCaret(std::size_t position) {
   const std::size_t shownPosition =
       position >= record_.size() ? shownLength_ : DisplayedPosition(record_, position);
   QTextCursor caret = txtMove_->textCursor();
-  caret.setPosition(static_cast<int>(shownPosition));
-  txtMove_->setTextCursor(caret);
+  // A caret at the end moved on with each line added: setting it again would
+  // only lay out and repaint the line it stands on.
+  if (caret.hasSelection() || caret.position() != static_cast<int>(shownPosition)) {
+    caret.setPosition(static_cast<int>(shownPosition));
+    txtMove_->setTextCursor(caret);
+  }
   txtMove_->ensureCursorVisible();
 }
 
