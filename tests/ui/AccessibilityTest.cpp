@@ -28,6 +28,7 @@
 #include "ui/access/Descriptions.h"
 #include "ui/access/Spoken.h"
 #include "ui/window/BoardCells.h"
+#include "ui/window/BoardPicture.h"
 #include "ui/window/Captions.h"
 #include "ui/window/HandlerGate.h"
 
@@ -46,6 +47,7 @@ struct Heard {
   bool selected = false;  // the target's state at that moment
   bool focused = false;
   QAccessible::Role role = QAccessible::NoRole;
+  QAccessible::Id id = 0;  // of the target, to read it again later
   int whiteMoves = 0, blackMoves = 0;
 };
 
@@ -62,6 +64,7 @@ void Hear(QAccessibleEvent* event) {
     h.selected = target->state().selected;
     h.focused = target->state().focused;
     h.role = target->role();
+    h.id = QAccessible::uniqueId(target);
   }
   if (event->type() == QAccessible::TextInserted) {
     h.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
@@ -680,6 +683,94 @@ class AccessibilityTest : public QObject {
                                   "d2, White piece, selected; e2, empty; f2, empty; g2, empty; h2, empty"});
   }
 
+  // Every arrow at every edge and corner, and Home and End at the ends of a
+  // rank: the cursor stays on the board, and a key that cannot move it
+  // tells nothing.
+  void theBoardKeysAtEveryEdgeAndCorner() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    auto* board = t.Find<BoardPicture>(QStringLiteral("imgBrd"));
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    struct Row {
+      const char* from;
+      Qt::Key key;
+      const char* to;
+    };
+    const Row rows[] = {
+        {"a1", Qt::Key_Left, "a1"},  {"a1", Qt::Key_Down, "a1"},  {"a1", Qt::Key_Up, "a2"},
+        {"a1", Qt::Key_Right, "b1"}, {"h1", Qt::Key_Right, "h1"}, {"h1", Qt::Key_Down, "h1"},
+        {"h1", Qt::Key_Left, "g1"},  {"h1", Qt::Key_Up, "h2"},    {"a8", Qt::Key_Left, "a8"},
+        {"a8", Qt::Key_Up, "a8"},    {"a8", Qt::Key_Down, "a7"},  {"a8", Qt::Key_Right, "b8"},
+        {"h8", Qt::Key_Right, "h8"}, {"h8", Qt::Key_Up, "h8"},    {"h8", Qt::Key_Left, "g8"},
+        {"h8", Qt::Key_Down, "h7"},  {"h4", Qt::Key_Right, "h4"}, {"a5", Qt::Key_Left, "a5"},
+        {"d8", Qt::Key_Up, "d8"},    {"e1", Qt::Key_Down, "e1"},  {"a3", Qt::Key_Home, "a3"},
+        {"h6", Qt::Key_End, "h6"},   {"c3", Qt::Key_Home, "a3"},  {"c3", Qt::Key_End, "h3"},
+    };
+    auto cursorTo = [&](std::string_view cell) {
+      auto [x, y] = CellAt(cell);
+      QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);  // a1
+      for (int i = 1; i < x; ++i) Key(board, Qt::Key_Right);
+      for (int i = 1; i < y; ++i) Key(board, Qt::Key_Up);
+      QCOMPARE(board->Cursor(), cells::IndexOf(x, y));
+    };
+    for (const Row& row : rows) {
+      const QByteArray what = QByteArray(row.from) + " " + QTest::toString(row.key) + " -> " + row.to;
+      cursorTo(row.from);
+      heard.clear();
+      Key(board, row.key);
+      auto [x, y] = CellAt(row.to);
+      QVERIFY2(board->Cursor() == cells::IndexOf(x, y), what.constData());
+      const auto told = Only({QAccessible::Focus});
+      if (std::string_view(row.from) == row.to) {
+        QVERIFY2(told.empty(), what.constData());
+      } else {
+        QVERIFY2(told.size() == 1, what.constData());
+        QVERIFY2(told[0].name.startsWith(Latin1(row.to) + QLatin1Char(',')), what.constData());
+      }
+    }
+  }
+
+  // A key held down repeats: the arrows move on, but Space and Return click
+  // once (a second click would pick the piece again), and R reads the rank once.
+  void heldKeysRepeatOnlyWhereThatHelps() {
+    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
+      QSKIP("no window takes the keyboard focus on this platform");
+    Window t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    auto* board = t.Find<BoardPicture>(QStringLiteral("imgBrd"));
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    auto hold = [&](Qt::Key key, const QString& text, int repeats) {
+      for (int i = 0; i <= repeats; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, i > 0);
+        QApplication::sendEvent(board, &press);
+      }
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+      QApplication::sendEvent(board, &release);
+    };
+    QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);
+    hold(Qt::Key_Right, QString(), 3);
+    QCOMPARE(board->Cursor(), cells::IndexOf(5, 1));  // e1
+    Key(board, Qt::Key_Left);                         // d1
+    Key(board, Qt::Key_Up);                           // d2
+    for (const auto& [key, text] :
+         {std::pair{Qt::Key_Space, QStringLiteral(" ")}, std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
+      heard.clear();
+      hold(key, text, 4);
+      QCOMPARE(Notes(), QStringList{"d2 picked; reaches e2, d4"});
+      QVERIFY(t.st().PieceTaken);
+    }
+    heard.clear();
+    hold(Qt::Key_R, QStringLiteral("r"), 3);
+    QCOMPARE(Notes().size(), 1);
+    QVERIFY(Notes().front().startsWith(QLatin1String("Rank 2: ")));
+  }
+
   // While "Auto" plays, the record, its scroll bar, the labels and the cells
   // say nothing; when it ends, each tells once what changed.
   void autoHoldsWhatNoOneIsTold() {
@@ -753,6 +844,16 @@ class AccessibilityTest : public QObject {
                          "Hint: " + line(4),
                          Latin1(spoken::kHintNotNow)};
     QCOMPARE(Notes(), expected);
+    // A screen reader reads a notification after the next ones were shown:
+    // each one kept still says its own words.
+    {
+      QStringList later;
+      for (const Heard& h : heard)
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+          if (QAccessibleInterface* note = QAccessible::accessibleInterface(h.id))
+            later << note->text(QAccessible::Name);
+      QCOMPARE(later, expected);
+    }
     // The latest lies in the status bar, which does not read it with the state.
     QAccessibleInterface* latest = t.w().Announcements().Latest();
     QCOMPARE(latest->text(QAccessible::Name), expected.back());
