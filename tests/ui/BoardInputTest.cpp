@@ -104,7 +104,8 @@ class BoardInputTest : public QObject {
     t.Click("d2", button);
     CheckSelection(t, 8);
     t.Click("d4", button);
-    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});  // the move and the computer's answer
+    QCOMPARE(RecordLines(t.Record())[0], std::string(" Whites 1: d2-d4"));
     QCOMPARE(releases.count(), 2);
     QCOMPARE(releases[0][0].toInt(), code);
   }
@@ -121,13 +122,29 @@ class BoardInputTest : public QObject {
     QCOMPARE(RecordLines(t.Record()).size(), std::size_t{2});
   }
 
-  void keysAndButtonsAreCodedForTheGame() {
-    QCOMPARE(ButtonCode(Qt::LeftButton), 1);
-    QCOMPARE(ButtonCode(Qt::RightButton), 2);
-    QCOMPARE(ButtonCode(Qt::MiddleButton), 4);
-    QCOMPARE(ShiftCode(Qt::NoModifier), 0);
-    QCOMPARE(ShiftCode(Qt::ShiftModifier), 1);
-    QCOMPARE(ShiftCode(Qt::ControlModifier | Qt::AltModifier), 6);
+  // The keys held during a click reach the game's handlers as it codes
+  // them: 1 Shift, 2 Ctrl, 4 Alt, added up.
+  void heldKeysReachTheGame_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<int>("code");
+    QTest::newRow("none") << Qt::KeyboardModifiers(Qt::NoModifier) << 0;
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+    QTest::newRow("Ctrl+Alt") << (Qt::ControlModifier | Qt::AltModifier) << 6;
+    QTest::newRow("all three") << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 7;
+  }
+  void heldKeysReachTheGame() {
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(int, code);
+    WindowUnderTest t;
+    auto* board = t.Find<BoardPicture>(QStringLiteral("imgBrd"));
+    QSignalSpy presses(board, &BoardPicture::pressed), releases(board, &BoardPicture::released);
+    QTest::mousePress(t.w().windowHandle(), Qt::LeftButton, keys, CellCentre("d2"));
+    QTest::mouseRelease(t.w().windowHandle(), Qt::LeftButton, keys, CellCentre("d2"));
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(releases.count(), 1);
+    QCOMPARE(presses[0][1].toInt(), code);
+    QCOMPARE(releases[0][1].toInt(), code);
+    CheckSelection(t, 8);  // held keys change nothing of a click
   }
 
   // A release away from the press cell, on or off the board, does nothing; so

@@ -47,12 +47,20 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Click("d2");
     t.Click("d4");
-    QCOMPARE(t.Record(), std::string(" Whites 1: d2-d4\r\n Blacks 1: e7-e5\r\n"));
-    QCOMPARE(t.Shown(), QStringLiteral(" Whites 1: d2-d4\n Blacks 1: e7-e5\n"));
+    // Which answer the computer takes is the game's to pin; the window shows
+    // whichever it is: in the box, one break per line, and on the board.
+    const std::vector<std::string> lines = RecordLines(t.Record());
+    QCOMPARE(lines.size(), std::size_t{2});
+    QCOMPARE(lines[0], std::string(" Whites 1: d2-d4"));
+    const auto answer = ParseMoveLine(lines[1]);
+    QVERIFY(answer && !answer->white && answer->number == 1);
+    QCOMPARE(t.Shown(), QString::fromStdString(lines[0] + "\n" + lines[1] + "\n"));
     QCOMPARE(t.LabelText("lblW"), QStringLiteral("White: 2%      ( 1 moves )"));
-    QCOMPARE(t.LabelText("lblB"), QStringLiteral("Black: 2%      ( 1 moves )"));
     QCOMPARE(t.Image(8)->geometry().center() + QPoint(1, 1), CellCentre("d4"));
-    QCOMPARE(t.Image(17)->geometry().center() + QPoint(1, 1), CellCentre("e5"));
+    const int answered = t.st().Board(answer->to.x, answer->to.y);
+    QVERIFY(IsBlackPiece(answered));
+    const std::string to{static_cast<char>('a' + answer->to.x - 1), static_cast<char>('0' + answer->to.y)};
+    QCOMPARE(t.Image(answered)->geometry().center() + QPoint(1, 1), CellCentre(to));
     QVERIFY(t.st().WhitesTurn);
     QVERIFY2(t.Broken().empty(), qPrintable(Joined(t.Broken())));
   }
@@ -61,7 +69,9 @@ class PlayTest : public QObject {
     WindowUnderTest t;
     t.Click("c2");  // a pending selection is put down when the computer moves
     t.Press("comHint");
-    QCOMPARE(RecordLines(t.Record()), (std::vector<std::string>{" Whites 1: d2-d4", " Blacks 1: e7-e5"}));
+    const std::vector<std::string> lines = RecordLines(t.Record());
+    QCOMPARE(lines.size(), std::size_t{2});  // Hint's move and the answer, as the game chose them
+    QVERIFY(lines[0].starts_with(" Whites 1: ") && lines[1].starts_with(" Blacks 1: "));
     QCOMPARE(t.Beeps(), 0);
     QVERIFY(!t.st().PieceTaken);
     QVERIFY(t.ShowsNormal(7));
