@@ -24,8 +24,12 @@ class SessionTest : public QObject {
       QCOMPARE(t.st().WhitesMoves, 1);
       QCOMPARE(t.st().BlacksMoves, 1);
       t.Click("e8");  // "Only your computer can move black draughts !"
+      const int beeps = t.Beeps();
       t.Click("a1");
-      t.Click("h1");  // out of reach: a beep
+      t.Click("h1");  // out of reach: a beep, no box, the pick kept
+      QCOMPARE(t.Beeps(), beeps + 1);
+      QVERIFY(t.st().PieceTaken);
+      QCOMPARE(boxes.seen.size(), std::size_t{1});
       t.Click("e8");  // the second refusal in a row
       QCOMPARE(boxes.seen.size(), std::size_t{2});
       t.Press("comHint");
