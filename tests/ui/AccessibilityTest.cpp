@@ -844,6 +844,9 @@ class AccessibilityTest : public QObject {
                          "Hint: " + line(4),
                          Latin1(spoken::kHintNotNow)};
     QCOMPARE(Notes(), expected);
+    // a1 was put down by Hint: the state no longer tells a pick.
+    QVERIFY2(!news->text(QAccessible::Name).contains(QLatin1String("picked")),
+             qPrintable(news->text(QAccessible::Name)));
     // A screen reader reads a notification after the next ones were shown:
     // each one kept still says its own words.
     {

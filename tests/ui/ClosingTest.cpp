@@ -81,15 +81,19 @@ class ClosingTest : public QObject {
 
   void closedWithAMessageBoxOpen_data() {
     QTest::addColumn<bool>("question");
-    QTest::newRow("a refusal") << false;
-    QTest::newRow("the restart question") << true;
+    QTest::addColumn<bool>("yesAsItCloses");  // a Yes that lands in the same turn as the close
+    QTest::newRow("a refusal") << false << false;
+    QTest::newRow("the restart question") << true << false;
+    QTest::newRow("the restart question, Yes as it closes") << true << true;
   }
   void closedWithAMessageBoxOpen() {
     QFETCH(bool, question);
+    QFETCH(bool, yesAsItCloses);
     WindowUnderTest t;
     MessageBoxAnswerer boxes;
-    boxes.onOpen = [&](QMessageBox&) {
+    boxes.onOpen = [&](QMessageBox& box) {
       t.w().close();
+      if (yesAsItCloses) box.done(QMessageBox::Yes);
       return true;  // the box is left to the window
     };
     t.Move("d2", "d4");
