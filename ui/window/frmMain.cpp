@@ -27,6 +27,7 @@
 #include "ui/access/Spoken.h"
 #include "ui/desktop/AfterFirstPaint.h"
 #include "ui/desktop/CompositorFlush.h"
+#include "ui/desktop/EndsWithItsWindow.h"
 #include "ui/desktop/KeepsUnmaximised.h"
 #include "ui/window/BandedScrollBarStyle.h"
 #include "ui/window/BoardCells.h"
@@ -300,6 +301,7 @@ void frmMain::showEvent(QShowEvent* event) {
   if (!watchingScreen_ && windowHandle() != nullptr) {
     connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::FitPicturesToScreen);
     KeepsUnmaximised::Install(*this);  // Qt's own title bar may offer to maximise it
+    EndsWithItsWindow::Install(*this);
     watchingScreen_ = true;
   }
   FitPicturesToScreen();
