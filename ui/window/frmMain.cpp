@@ -26,6 +26,7 @@
 #include "ui/access/ScreenPixels.h"
 #include "ui/access/Spoken.h"
 #include "ui/desktop/AfterFirstPaint.h"
+#include "ui/desktop/Bell.h"
 #include "ui/desktop/CompositorFlush.h"
 #include "ui/desktop/EndsWithItsWindow.h"
 #include "ui/desktop/KeepsUnmaximised.h"
@@ -483,7 +484,7 @@ void frmMain::ExplainBeep(QuietRefusal why) {
 }
 
 void frmMain::Beep() {
-  QApplication::beep();
+  RingBell();
   emit beeped();
 }
 
