@@ -60,6 +60,7 @@ class Canberra {
 
  private:
   using Create = int (*)(ca_context**);
+  using SetDriver = int (*)(ca_context*, const char*);
   using ChangeProps = int (*)(ca_context*, ...);
   using Play = int (*)(ca_context*, std::uint32_t, ...);
 
@@ -68,12 +69,18 @@ class Canberra {
     void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return;
     auto create = reinterpret_cast<Create>(dlsym(library, "ca_context_create"));
+    auto setDriver = reinterpret_cast<SetDriver>(dlsym(library, "ca_context_set_driver"));
     auto changeProps = reinterpret_cast<ChangeProps>(dlsym(library, "ca_context_change_props"));
     play_ = reinterpret_cast<Play>(dlsym(library, "ca_context_play"));
-    if (create == nullptr || changeProps == nullptr || play_ == nullptr || create(&context_) != 0) {
+    if (create == nullptr || setDriver == nullptr || changeProps == nullptr || play_ == nullptr ||
+        create(&context_) != 0) {
       context_ = nullptr;
       return;
     }
+    // The sound server's, PulseAudio or PipeWire's, as a desktop has it:
+    // libcanberra's fallback to ALSA would print ALSA's complaints at every
+    // beep where there is none.
+    setDriver(context_, "pulse");
     changeProps(context_, CA_PROP_APPLICATION_NAME, "Kelvora", CA_PROP_APPLICATION_ID, "org.kelvora.Kelvora",
                 nullptr);
   }
