@@ -29,19 +29,13 @@ ProxyMarshal FindProxyMarshal() {
   return reinterpret_cast<ProxyMarshal>(dlsym(library, "wl_proxy_marshal"));
 }
 
-// Sends xdg_toplevel.unset_maximized right behind the set_maximized that Qt
-// has just queued, in the same batch: Weston then lets both pass, Mutter
-// restores the window at once. Qt would send nothing itself, as the
-// compositor has not yet said the window is maximised. Weston's desktop
-// shell answers unset_maximized with a size of 0 x 0 even while fullscreen,
-// which no frame fits: a fullscreen state asked for with it is unset with
-// it. A fullscreen state alone is left to Qt once the compositor has given
-// it (Weston lets a smaller frame fill it): KWin 5.27 crashes painting its
-// title bar now and then when unset_fullscreen follows set_fullscreen in one
-// batch (2 runs of 5 of the state test here).
-void UnsetMaximisedAtCompositor(QWindow& window, bool fullscreenToo) {
+// Sends xdg_toplevel.unset_maximized and unset_fullscreen right behind the
+// requests that Qt has just queued, in the same batch: Weston then lets both
+// pass, Mutter restores the window at once. Qt would send nothing itself, as
+// the compositor has not yet said the window is in those states.
+void UnsetAtCompositor(QWindow& window, Qt::WindowStates states) {
   static const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-  if (!wayland) return;
+  if (!wayland || !states) return;
   static const ProxyMarshal marshal = FindProxyMarshal();
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   void* toplevel = native != nullptr
@@ -49,17 +43,33 @@ void UnsetMaximisedAtCompositor(QWindow& window, bool fullscreenToo) {
                        : nullptr;
   if (marshal == nullptr || toplevel == nullptr) return;
   constexpr std::uint32_t kUnsetMaximized = 10, kUnsetFullscreen = 12;  // the requests' numbers in xdg-shell
-  marshal(toplevel, kUnsetMaximized);
-  if (fullscreenToo) marshal(toplevel, kUnsetFullscreen);
+  if (states.testFlag(Qt::WindowMaximized)) marshal(toplevel, kUnsetMaximized);
+  if (states.testFlag(Qt::WindowFullScreen)) marshal(toplevel, kUnsetFullscreen);
 }
 #else
-void UnsetMaximisedAtCompositor(QWindow&, bool) {}
+void UnsetAtCompositor(QWindow&, Qt::WindowStates) {}
 #endif
 
 // Of the states `asked` for, those that would resize a window of fixed size
 // and that the window system has not `given`.
 Qt::WindowStates ResizingStatesNotGiven(Qt::WindowStates asked, Qt::WindowStates given) {
   return asked & kResizing & ~given;
+}
+
+// What the compositor is to be told to unset at once, of the `unwanted`
+// states just asked for. A compositor that draws the title bar itself (KWin;
+// Qt then draws none and has no frame margins) crashes now and then painting
+// it when unset_fullscreen follows set_fullscreen in one batch (KWin 5.27, 2
+// runs of 5 of the state test here): there a fullscreen state alone is left
+// to Qt to take back once given. Weston's desktop shell must hear it at
+// once: it leaves a window it has shown fullscreen where it showed it, when
+// the state is left within a few milliseconds; and it answers
+// unset_maximized with a size of 0 x 0 even while fullscreen, which no frame
+// fits.
+Qt::WindowStates ToUnsetAtOnce(Qt::WindowStates unwanted, bool compositorDrawsTheTitleBar) {
+  if (compositorDrawsTheTitleBar && !unwanted.testFlag(Qt::WindowMaximized))
+    return unwanted & ~Qt::WindowFullScreen;
+  return unwanted;
 }
 
 }  // namespace
@@ -86,8 +96,7 @@ void KeepsUnmaximised::StateChanged() {
   const Qt::WindowStates unwanted = ResizingStatesNotGiven(handle_->windowStates(), reported_);
   if (!unwanted) return;
   asked_ |= unwanted;
-  if (unwanted.testFlag(Qt::WindowMaximized))
-    UnsetMaximisedAtCompositor(*handle_, unwanted.testFlag(Qt::WindowFullScreen));
+  UnsetAtCompositor(*handle_, ToUnsetAtOnce(unwanted, handle_->frameMargins().isNull()));
   QMetaObject::invokeMethod(this, &KeepsUnmaximised::TakeBack, Qt::QueuedConnection);
 }
 
