@@ -4,6 +4,8 @@
 // game's thread only hands it over). CanberraBell: the sound thread's work
 // for one beep with a libcanberra context of its own (its first run opens
 // the library), with whatever sound server the environment offers.
+// Here: AlertRequest 36 ns; CanberraBell 0.46 ms without a sound server,
+// 2.4 ms with PulseAudio (a null sink), each bell a new sink input there.
 
 #include <benchmark/benchmark.h>
 

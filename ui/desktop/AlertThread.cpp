@@ -50,6 +50,13 @@ namespace {
 // start neither links nor loads it.
 class Canberra {
  public:
+  Canberra() = default;
+  Canberra(const Canberra&) = delete;
+  Canberra& operator=(const Canberra&) = delete;
+  ~Canberra() {
+    if (context_ != nullptr) destroy_(context_);
+  }
+
   void PlayBell() {
     if (!opened_) Open();
     if (context_ == nullptr) return;
@@ -60,6 +67,7 @@ class Canberra {
 
  private:
   using Create = int (*)(ca_context**);
+  using Destroy = int (*)(ca_context*);
   using SetDriver = int (*)(ca_context*, const char*);
   using ChangeProps = int (*)(ca_context*, ...);
   using Play = int (*)(ca_context*, std::uint32_t, ...);
@@ -69,11 +77,12 @@ class Canberra {
     void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return;
     auto create = reinterpret_cast<Create>(dlsym(library, "ca_context_create"));
+    destroy_ = reinterpret_cast<Destroy>(dlsym(library, "ca_context_destroy"));
     auto setDriver = reinterpret_cast<SetDriver>(dlsym(library, "ca_context_set_driver"));
     auto changeProps = reinterpret_cast<ChangeProps>(dlsym(library, "ca_context_change_props"));
     play_ = reinterpret_cast<Play>(dlsym(library, "ca_context_play"));
-    if (create == nullptr || setDriver == nullptr || changeProps == nullptr || play_ == nullptr ||
-        create(&context_) != 0) {
+    if (create == nullptr || destroy_ == nullptr || setDriver == nullptr || changeProps == nullptr ||
+        play_ == nullptr || create(&context_) != 0) {
       context_ = nullptr;
       return;
     }
@@ -87,6 +96,7 @@ class Canberra {
 
   bool opened_ = false;
   ca_context* context_ = nullptr;
+  Destroy destroy_ = nullptr;
   Play play_ = nullptr;
 };
 #else
