@@ -10,7 +10,9 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation libfontconfig-dev
           qt6-base-private-dev   # Qt's platform interface: the window's Wayland flush, the accessibility test
-          xvfb qt6-wayland)      # the start-up test's X server and Wayland platform
+          xvfb qt6-wayland       # the start-up test's X server and Wayland platform
+          xdotool                # another X client that destroys the window
+          libcanberra-dev)       # the beep under Wayland: the desktop's alert sound
 build_dir=${KELVORA_BUILD_DIR:-build}
 
 install_missing() {

@@ -41,6 +41,6 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-base-abi (= ${Qt6Core_VERSION})")
 # Qt's Wayland platform, so that the game runs natively in a Wayland session
 # (without it Qt falls back to X11 through Xwayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")  # the beep under Wayland
 
 include(CPack)

@@ -6,13 +6,20 @@
 // the corner of the screen and the button offers to restore it; Weston
 // maximises it with the next frame and ends the program there, as the frame
 // keeps the window's fixed size ("does not match the configured maximized
-// state").
+// state"). A fullscreen state asked for by the program is as bad: maximise
+// asked for while fullscreen, then fullscreen left, leaves Weston with a
+// maximised state and ends the program the same way.
 //
-// This takes such a request back at once, at the compositor too, and again
-// if the window system reports the window maximised all the same. A
-// maximised state that the window system gives on its own (a compositor that
-// shows every window so) is left alone: contradicting it would go on for
-// ever.
+// This takes back at once, at the compositor too, any maximised or
+// fullscreen state that the program asks for and the window system has not
+// given, and again if the window system reports it all the same. A state
+// that the window system gives on its own (a compositor that shows every
+// window maximised, Weston's kiosk shell that shows it fullscreen) is left
+// alone: contradicting it would go on for ever.
+//
+// Qt tells of a request only when it changes the state the window shows: a
+// maximise asked for while the compositor shows the window fullscreen goes
+// to the compositor as it is (the kiosk shell then keeps it fullscreen).
 
 #include <QObject>
 #include <Qt>
@@ -32,12 +39,13 @@ class KeepsUnmaximised final : public QObject {
 
  private:
   explicit KeepsUnmaximised(QWidget& window);
-  void StateChanged(Qt::WindowState state);
+  void StateChanged();
   void TakeBack();
 
+  QWidget& window_;
   QWindow* handle_;
   Qt::WindowStates reported_;  // what the window system last said
-  bool asked_ = false;         // the program asked to be maximised; the window system has not said so
+  Qt::WindowStates asked_;     // resizing states the program asked for, until the window system gives them
 };
 
 }  // namespace kelvora

@@ -26,7 +26,9 @@
 #include "ui/access/ScreenPixels.h"
 #include "ui/access/Spoken.h"
 #include "ui/desktop/AfterFirstPaint.h"
+#include "ui/desktop/Bell.h"
 #include "ui/desktop/CompositorFlush.h"
+#include "ui/desktop/EndsWithItsWindow.h"
 #include "ui/desktop/KeepsUnmaximised.h"
 #include "ui/window/BoardCells.h"
 #include "ui/window/BoardPicture.h"
@@ -313,6 +315,7 @@ void frmMain::showEvent(QShowEvent* event) {
   if (!watchingScreen_ && windowHandle() != nullptr) {
     connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::FitPicturesToScreen);
     KeepsUnmaximised::Install(*this);  // Qt's own title bar may offer to maximise it
+    EndsWithItsWindow::Install(*this);
     watchingScreen_ = true;
   }
   FitPicturesToScreen();
@@ -483,7 +486,7 @@ void frmMain::Happened(const News& news) {
 }
 
 void frmMain::Beep() {
-  QApplication::beep();
+  RingBell();
   emit beeped();
 }
 
