@@ -41,11 +41,11 @@ class ResourcesTest : public QObject {
 
   // The board is read in place, with nothing to inflate first.
   void theBoardIsStoredAsItIs() {
-    QCOMPARE(QResource(QStringLiteral(":/board.bmp")).compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(QResource(QStringLiteral(":/board.ppm")).compressionAlgorithm(), QResource::NoCompression);
   }
 
   void holdEveryPictureOfAssetsUnderItsOwnName() {
-    std::set<QString> expected{"board.bmp",
+    std::set<QString> expected{"board.ppm",
                                "board@2x.jpg",
                                "white.png",
                                "black.png",
@@ -76,7 +76,7 @@ class ResourcesTest : public QObject {
   void theShownFilesAreTheDesignsPixels_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("design");
-    const std::pair<const char*, const char*> pairs[] = {{"board.bmp", "board.jpg"},
+    const std::pair<const char*, const char*> pairs[] = {{"board.ppm", "board.jpg"},
                                                          {"white.png", "white.ico"},
                                                          {"black.png", "black.ico"},
                                                          {"white-selected.png", "white-selected.ico"},

@@ -3,7 +3,7 @@
 //
 //   board.jpg, board@2x.jpg                 the board, 320 and 640 pixels
 //   white.ico, black.ico, *-selected.ico    the pieces, 32 x 32, 16 colours
-//   board.bmp, white.png, ...               the 1x board and pieces again, as
+//   board.ppm, white.png, ...               the 1x board and pieces again, as
 //                                           Qt decodes them, in forms Qt reads
 //                                           without an image plugin
 //   white@2x.png, ... *-selected@2x.png     the same at 64 x 64 with alpha
@@ -146,7 +146,7 @@ void writeBoards(Output& out) {
     out.check(writeJpeg(board, out / name), name);
     reportBoard(out, name, board);
   }
-  out.check(writeDecodedCopy(out / "board.jpg", out / "board.bmp", "bmp"), "board.bmp");
+  out.check(writeDecodedCopy(out / "board.jpg", out / "board.ppm", "ppm"), "board.ppm");
 }
 
 void writePieces(Output& out) {

@@ -46,7 +46,7 @@ DecodedPictures DecodePictures(qreal devicePixelRatio) {
   const qreal ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
   DecodedPictures d;
   d.devicePixelRatio = ratio;
-  d.board = Decode(":/board.bmp", ":/board@2x.jpg", kBoardPixels, ratio);
+  d.board = Decode(":/board.ppm", ":/board@2x.jpg", kBoardPixels, ratio);
   d.white = Decode(":/white.png", ":/white@2x.png", kPiecePixels, ratio);
   d.black = Decode(":/black.png", ":/black@2x.png", kPiecePixels, ratio);
   d.whiteSelected = Decode(":/white-selected.png", ":/white-selected@2x.png", kPiecePixels, ratio);

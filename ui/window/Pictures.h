@@ -4,7 +4,7 @@
 // them pixel for pixel: at 1 the 1x files, at 2 the 2x files, at any other
 // ratio the 2x files (the 1x ones below 1) scaled smoothly to the exact
 // number of device pixels. The 1x files are the design's JPEG and icons as
-// Qt decodes them, in forms Qt reads without an image plugin (board.bmp and
+// Qt decodes them, in forms Qt reads without an image plugin (board.ppm and
 // the pieces' PNG files; tools/gen-assets writes them). Every picture keeps
 // its logical size (board 320 x 320, pieces 32 x 32) and carries the ratio it
 // was made for.
