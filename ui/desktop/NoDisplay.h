@@ -4,7 +4,8 @@
 // from inside the application object's constructor with advice to reinstall.
 // Watched from before that constructor until Opened(), that ends instead with
 // one line on standard error saying what to set, and exit status 1. A display
-// that does not answer within kAnswerWaitSeconds ends the start the same way.
+// that does not answer within kAnswerWaitSeconds ends the start the same way
+// (an alarm: SIGALRM is the watch's until Opened()).
 // Until Shown(), when the window has had its first turn of the event loop, the
 // same line also follows Qt's own when Qt's Wayland connection breaks (a socket
 // that is no compositor), after which Qt ends the program with status 1.
@@ -20,8 +21,6 @@
 // Where the environment makes warnings fatal (QT_FATAL_WARNINGS,
 // QT_FATAL_CRITICALS), nothing waits, as Qt ends right after such a message.
 
-#include <thread>
-
 namespace kelvora {
 
 // The man page (packaging/kelvora.6.in) gives this time to players.
@@ -36,9 +35,6 @@ class NoDisplayWatch {
 
   void Opened();
   void Shown();
-
- private:
-  std::thread answerClock_;  // ends the start when no display answers
 };
 
 }  // namespace kelvora
