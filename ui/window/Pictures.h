@@ -34,8 +34,6 @@ struct DecodedPictures {
 };
 
 DecodedPictures DecodePictures(qreal devicePixelRatio);
-// At this ratio no image plugin decodes: too little work for a thread.
-inline bool PicturesComeDecoded(qreal devicePixelRatio) { return devicePixelRatio == 1.0; }
 // On the main thread.
 Pictures ToPixmaps(const DecodedPictures& decoded);
 Pictures LoadPictures(qreal devicePixelRatio);

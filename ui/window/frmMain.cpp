@@ -92,10 +92,8 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleRoles();
   InstallBoardAccessibility();
-  // Pictures to decode do so on a thread of their own while Qt reads its font database.
-  const qreal ratio = devicePixelRatioF();
-  std::future<DecodedPictures> decoding = std::async(
-      PicturesComeDecoded(ratio) ? std::launch::deferred : std::launch::async, DecodePictures, ratio);
+  // The pictures decode on a thread of their own while Qt reads its font database.
+  std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures, devicePixelRatioF());
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(texts::kWindowCaption));
   // A fixed single border: a close button but no maximise or minimise button.
