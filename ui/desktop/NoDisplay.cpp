@@ -100,25 +100,22 @@ void SayNoDisplay(const QString& why, const QString& available) {
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard<std::mutex> lock(state.lock);
-  if (!state.opening) {
-    state.passOn(type, context, text);
-    if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke)))
-      SayNoDisplay({}, {});
-    return;
+  if (state.opening) {
+    if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
+      SayNoDisplay({}, AvailablePlatforms(text));  // in place of the held reports
+      // Inside the application object's constructor: leave without running
+      // anything more of Qt, destructors included.
+      std::_Exit(1);
+    }
+    if (IsPlatformReport(type, context, text) && !MayEndQt(type)) {
+      state.held.push_back({type, context.file, context.line, context.function, context.category, text});
+      return;
+    }
+    PassOnHeld();
   }
-  if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
-    SayNoDisplay({}, AvailablePlatforms(text));  // in place of the held reports
-    // Inside the application object's constructor: leave without running
-    // anything more of Qt, destructors included.
-    std::_Exit(1);
-  }
-  if (IsPlatformReport(type, context, text) && !MayEndQt(type)) {
-    state.held.push_back({type, context.file, context.line, context.function, context.category, text});
-    return;
-  }
-  PassOnHeld();
   state.passOn(type, context, text);
-  if (type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke))) SayNoDisplay({}, {});
+  if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke)))
+    SayNoDisplay({}, {});
 }
 
 // When the alarm goes off, the display has taken the connection and not

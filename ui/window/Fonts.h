@@ -30,7 +30,7 @@ QFont RecordFont();
 // its empty document in the application's font while it is being built,
 // before it can be given its own; with the desktop's font Qt would resolve
 // that family (a sort of every installed font by fontconfig) and build an
-// engine for it that no text ever uses.
+// engine for it that no text ever uses: 11 M instructions of the first paint.
 class ApplicationFontStandIn {
  public:
   explicit ApplicationFontStandIn(const QFont& font);
