@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace kelvora {
@@ -42,6 +43,7 @@ struct WatchState {
   bool warningsMayEndQt = false;
   bool criticalsMayEndQt = false;
   QByteArray noAnswerLine;  // made beforehand: a signal handler formats nothing
+  std::function<void()> settle;
 };
 
 // Never destroyed: one of Qt's threads may still report while the process ends.
@@ -94,6 +96,7 @@ QByteArray NoDisplayLine(const QString& why, const QString& available) {
 }
 
 void SayNoDisplay(const QString& why, const QString& available) {
+  if (state.settle) state.settle();
   std::fputs(NoDisplayLine(why, available).constData(), stderr);
   std::fflush(stderr);
 }
@@ -129,8 +132,9 @@ extern "C" void NoAnswer(int /*signal*/) {
 
 }  // namespace
 
-NoDisplayWatch::NoDisplayWatch() {
+NoDisplayWatch::NoDisplayWatch(std::function<void()> settle) {
   const std::lock_guard<std::mutex> lock(state.lock);
+  state.settle = std::move(settle);
   state.warningsMayEndQt = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
   state.criticalsMayEndQt = state.warningsMayEndQt || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
   state.noAnswerLine = NoDisplayLine(QStringLiteral(" (no answer within %1 s)").arg(kAnswerWaitSeconds), {});

@@ -10,7 +10,7 @@
 // same line also follows Qt's own when Qt's Wayland connection breaks (a socket
 // that is no compositor), after which Qt ends the program with status 1.
 //
-//   NoDisplayWatch watch;
+//   NoDisplayWatch watch(settle);
 //   QApplication app(argc, argv);
 //   watch.Opened();
 //   ... window.show(); QTimer::singleShot(0, [&] { watch.Shown(); });
@@ -20,6 +20,11 @@
 // line replaces, and pass on as soon as any other message or Opened() comes.
 // Where the environment makes warnings fatal (QT_FATAL_WARNINGS,
 // QT_FATAL_CRITICALS), nothing waits, as Qt ends right after such a message.
+// `settle` runs before the line is written: it waits for the program's own
+// threads that may still write to standard error, whose lines the exit would
+// cut short. The alarm's line does not wait.
+
+#include <functional>
 
 namespace kelvora {
 
@@ -28,7 +33,7 @@ inline constexpr int kAnswerWaitSeconds = 15;
 
 class NoDisplayWatch {
  public:
-  NoDisplayWatch();
+  explicit NoDisplayWatch(std::function<void()> settle);
   ~NoDisplayWatch();
   NoDisplayWatch(const NoDisplayWatch&) = delete;
   NoDisplayWatch& operator=(const NoDisplayWatch&) = delete;
