@@ -117,8 +117,12 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
     PassOnHeld();
   }
   state.passOn(type, context, text);
-  if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke)))
+  if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke))) {
     SayNoDisplay({}, {});
+    // Qt would end so the moment this returns; ending here, with the lock
+    // held, no message of another thread can follow the line.
+    std::_Exit(1);
+  }
 }
 
 // When the alarm goes off, the display has taken the connection and not

@@ -8,7 +8,7 @@
 // (an alarm: SIGALRM is the watch's until Opened()).
 // Until Shown(), when the window has had its first turn of the event loop, the
 // same line also follows Qt's own when Qt's Wayland connection breaks (a socket
-// that is no compositor), after which Qt ends the program with status 1.
+// that is no compositor), and the start ends with status 1 as Qt's would.
 //
 //   NoDisplayWatch watch(settle);
 //   QApplication app(argc, argv);
