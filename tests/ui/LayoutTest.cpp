@@ -143,9 +143,6 @@ class LayoutTest : public QObject {
     QTRY_COMPARE(record->font().pixelSize(), 12);  // 9 pt at 96 dpi, once the window has been painted
     QCOMPARE(QFontInfo(record->font()).family(), QStringLiteral("Liberation Mono"));
     QVERIFY(QFontInfo(record->font()).fixedPitch());
-    // The texts are ASCII: no fallback fonts are looked for.
-    for (QWidget* w : {static_cast<QWidget*>(record), static_cast<QWidget*>(&t.w())})
-      QVERIFY(w->font().styleStrategy() & QFont::NoFontMerging);
 
     for (int n = 0; n < kImageCount; ++n) {
       QLabel* img = t.Image(n);

@@ -89,6 +89,12 @@ bool writePng(const Raster& picture, const std::filesystem::path& file) {
   return writer.write(toQImage(picture, QImage::Format_ARGB32));
 }
 
+bool writeDecodedCopy(const std::filesystem::path& from, const std::filesystem::path& to,
+                      const char* format) {
+  const QImage image = QImageReader(qtPath(from)).read();
+  return !image.isNull() && QImageWriter(qtPath(to), format).write(image);
+}
+
 bool writeBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

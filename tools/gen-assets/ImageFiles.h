@@ -23,6 +23,10 @@ bool writeJpeg(const Raster& picture, const std::filesystem::path& file);
 // 8-bit RGBA; fully transparent pixels are stored as transparent black.
 bool writePng(const Raster& picture, const std::filesystem::path& file);
 
+// `from` read through Qt's decoder and written again in `format` ("ppm",
+// "png"), which Qt reads without an image plugin: the same pixels.
+bool writeDecodedCopy(const std::filesystem::path& from, const std::filesystem::path& to, const char* format);
+
 bool writeBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
 bool writeText(std::string_view text, const std::filesystem::path& file);
 

@@ -3,6 +3,9 @@
 //
 //   board.jpg, board@2x.jpg                 the board, 320 and 640 pixels
 //   white.ico, black.ico, *-selected.ico    the pieces, 32 x 32, 16 colours
+//   board.ppm, white.png, ...               the 1x board and pieces again, as
+//                                           Qt decodes them, in forms Qt reads
+//                                           without an image plugin
 //   white@2x.png, ... *-selected@2x.png     the same at 64 x 64 with alpha
 //   kelvora.ico                             the window icon, 32 x 32, 16 colours
 //   icons/hicolor/...                       the desktop icon at every size
@@ -143,6 +146,7 @@ void writeBoards(Output& out) {
     out.check(writeJpeg(board, out / name), name);
     reportBoard(out, name, board);
   }
+  out.check(writeDecodedCopy(out / "board.jpg", out / "board.ppm", "ppm"), "board.ppm");
 }
 
 void writePieces(Output& out) {
@@ -151,6 +155,7 @@ void writePieces(Output& out) {
     std::vector<Rgb8> fixed;
     if (piece.selected) fixed.push_back(kBracketRgb);
     writeIco(out, name + ".ico", drawPiecePicture(piece, 1), fixed);
+    out.check(writeDecodedCopy(out / (name + ".ico"), out / (name + ".png"), "png"), name + ".png");
     const std::string png = name + "@2x.png";
     out.check(writePng(drawPiecePicture(piece, kHighDensity), out / png), png);
   }

@@ -9,6 +9,9 @@
 # Needs an X display, dbus-run-session and fc-list; it runs itself on a
 # private session bus, where accessibility is switched on for Qt by
 # QT_LINUX_ACCESSIBILITY_ALWAYS_ON (the bus starts the AT-SPI bus for it).
+# With KELVORA_MEASURE_CALLGRIND=1 (and valgrind) it also counts the
+# instructions to the first paint, of every thread, with the machine's fonts
+# and accessibility off: steadier than any clock on a busy machine.
 #   DISPLAY=:99 tools/window-measure/measure.sh build-dir [runs [other-build-dir]]
 set -euo pipefail
 if [ -z "${KELVORA_MEASURE_ON_OWN_BUS:-}" ]; then
@@ -99,6 +102,23 @@ done
 unset FONTCONFIG_FILE QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 echo "first paint within ${goal}x of the one-label window in $met of $cases cases by the wall clock," \
   "in $cpu_met of $cases by processor time (medians of $runs interleaved starts)"
+
+# Instructions up to the probe's report, which reads the processor time first.
+if [ -n "${KELVORA_MEASURE_CALLGRIND:-}" ]; then
+  for name in "${names[@]}"; do
+    rm -f "$scratch"/callgrind.*
+    case $name in
+      game) command=("$game") ;;
+      other) command=("$other/ui/kelvora") ;;
+      bare) command=("$baseline") ;;
+      label) command=("$baseline" --label "$(fc-match -f '%{family[0]}' 'Courier New')" 12) ;;
+    esac
+    KELVORA_QUIT_AFTER_FIRST_PAINT=1 valgrind --tool=callgrind --dump-before=getrusage \
+      --callgrind-out-file="$scratch/callgrind" "${command[@]}" >/dev/null 2>&1
+    printf 'instructions to the first paint: %-6s %6.1f M\n' "$name" \
+      "$(awk '/^summary:/ { print $2 / 1e6 }' "$scratch/callgrind.1")"
+  done
+fi
 
 # Processor time while idle: ten seconds of a window that waits for the player.
 "$game" &

@@ -5,7 +5,8 @@
 // resident memory (VmHWM) and the processor time used so far (which a busy
 // machine blurs less than the wall clock), so that start-up can be timed from
 // outside against a bare Qt window measured the same way
-// (tools/window-measure/QtBaseline.cpp).
+// (tools/window-measure/QtBaseline.cpp). The program has it only when built
+// with KELVORA_FIRST_PAINT_PROBE (on by default, off for the package).
 
 #include <sys/resource.h>
 

@@ -1,12 +1,15 @@
 #include "ui/desktop/NoDisplay.h"
 
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-#include <chrono>
-#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace kelvora {
@@ -33,13 +36,14 @@ struct HeldMessage {
 // message keeps them in the order they came.
 struct WatchState {
   std::mutex lock;
-  std::condition_variable opened;
   QtMessageHandler passOn = nullptr;
   std::vector<HeldMessage> held;  // platform reports only, in order
   bool opening = false;           // until Opened(): reports wait, the answer clock runs
   bool showing = false;           // until Shown(): a broken connection is a display not opened
   bool warningsMayEndQt = false;
   bool criticalsMayEndQt = false;
+  QByteArray noAnswerLine;  // made beforehand: a signal handler formats nothing
+  std::function<void()> settle;
 };
 
 // Never destroyed: one of Qt's threads may still report while the process ends.
@@ -82,75 +86,78 @@ QString AvailablePlatforms(const QString& fatal) {
   return list.simplified();
 }
 
-void SayNoDisplay(const QString& why, const QString& available) {
+QByteArray NoDisplayLine(const QString& why, const QString& available) {
   QString line = QStringLiteral(
                      "kelvora: no display could be opened%1; set DISPLAY (X11) or WAYLAND_DISPLAY "
                      "(Wayland) to a running display, or QT_QPA_PLATFORM to a platform that works here")
                      .arg(why);
   if (!available.isEmpty()) line += QStringLiteral(" (available: %1)").arg(available);
-  std::fprintf(stderr, "%s\n", qPrintable(line));
+  return line.toLocal8Bit() + '\n';
+}
+
+void SayNoDisplay(const QString& why, const QString& available) {
+  if (state.settle) state.settle();
+  std::fputs(NoDisplayLine(why, available).constData(), stderr);
   std::fflush(stderr);
 }
 
 void Watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard<std::mutex> lock(state.lock);
-  if (!state.opening) {
-    state.passOn(type, context, text);
-    if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke)))
-      SayNoDisplay({}, {});
-    return;
+  if (state.opening) {
+    if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
+      SayNoDisplay({}, AvailablePlatforms(text));  // in place of the held reports
+      // Inside the application object's constructor: leave without running
+      // anything more of Qt, destructors included.
+      std::_Exit(1);
+    }
+    if (IsPlatformReport(type, context, text) && !MayEndQt(type)) {
+      state.held.push_back({type, context.file, context.line, context.function, context.category, text});
+      return;
+    }
+    PassOnHeld();
   }
-  if (type == QtFatalMsg && text.contains(QLatin1String(kNoPlatform))) {
-    SayNoDisplay({}, AvailablePlatforms(text));  // in place of the held reports
-    // Inside the application object's constructor: leave without running
-    // anything more of Qt, destructors included.
+  state.passOn(type, context, text);
+  if (state.showing && type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke))) {
+    SayNoDisplay({}, {});
+    // Qt would end so the moment this returns; ending here, with the lock
+    // held, no message of another thread can follow the line.
     std::_Exit(1);
   }
-  if (IsPlatformReport(type, context, text) && !MayEndQt(type)) {
-    state.held.push_back({type, context.file, context.line, context.function, context.category, text});
-    return;
-  }
-  PassOnHeld();
-  state.passOn(type, context, text);
-  if (type == QtWarningMsg && text.startsWith(QLatin1String(kWaylandBroke))) SayNoDisplay({}, {});
 }
 
-// On the answer clock's thread: a display that takes the connection and never
-// answers would keep the start waiting for ever.
-void AwaitOpened() {
-  std::unique_lock<std::mutex> lock(state.lock);
-  if (state.opened.wait_for(lock, std::chrono::seconds(kAnswerWaitSeconds), [] { return !state.opening; }))
-    return;
-  PassOnHeld();
-  SayNoDisplay(QStringLiteral(" (no answer within %1 s)").arg(kAnswerWaitSeconds), {});
-  std::_Exit(1);
+// When the alarm goes off, the display has taken the connection and not
+// answered: without it the start would wait for ever. Qt's platform reports
+// held until then stay unsaid: only a write is safe here.
+extern "C" void NoAnswer(int /*signal*/) {
+  const ssize_t written = write(STDERR_FILENO, state.noAnswerLine.constData(), state.noAnswerLine.size());
+  static_cast<void>(written);
+  _exit(1);
 }
 
 }  // namespace
 
-NoDisplayWatch::NoDisplayWatch() {
-  {
-    const std::lock_guard<std::mutex> lock(state.lock);
-    state.warningsMayEndQt = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
-    state.criticalsMayEndQt = state.warningsMayEndQt || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
-    state.opening = true;
-    state.showing = true;
-    state.passOn = qInstallMessageHandler(Watch);
-  }
-  answerClock_ = std::thread(AwaitOpened);
+NoDisplayWatch::NoDisplayWatch(std::function<void()> settle) {
+  const std::lock_guard<std::mutex> lock(state.lock);
+  state.settle = std::move(settle);
+  state.warningsMayEndQt = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+  state.criticalsMayEndQt = state.warningsMayEndQt || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
+  state.noAnswerLine = NoDisplayLine(QStringLiteral(" (no answer within %1 s)").arg(kAnswerWaitSeconds), {});
+  state.opening = true;
+  state.showing = true;
+  state.passOn = qInstallMessageHandler(Watch);
+  std::signal(SIGALRM, NoAnswer);
+  alarm(kAnswerWaitSeconds);
 }
 
 NoDisplayWatch::~NoDisplayWatch() { Shown(); }
 
 void NoDisplayWatch::Opened() {
-  if (!answerClock_.joinable()) return;
-  {
-    const std::lock_guard<std::mutex> lock(state.lock);
-    state.opening = false;
-    PassOnHeld();
-  }
-  state.opened.notify_all();
-  answerClock_.join();
+  const std::lock_guard<std::mutex> lock(state.lock);
+  if (!state.opening) return;
+  alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
+  state.opening = false;
+  PassOnHeld();
 }
 
 void NoDisplayWatch::Shown() {

@@ -4,12 +4,13 @@
 // from inside the application object's constructor with advice to reinstall.
 // Watched from before that constructor until Opened(), that ends instead with
 // one line on standard error saying what to set, and exit status 1. A display
-// that does not answer within kAnswerWaitSeconds ends the start the same way.
+// that does not answer within kAnswerWaitSeconds ends the start the same way
+// (an alarm: SIGALRM is the watch's until Opened()).
 // Until Shown(), when the window has had its first turn of the event loop, the
 // same line also follows Qt's own when Qt's Wayland connection breaks (a socket
-// that is no compositor), after which Qt ends the program with status 1.
+// that is no compositor), and the start ends with status 1 as Qt's would.
 //
-//   NoDisplayWatch watch;
+//   NoDisplayWatch watch(settle);
 //   QApplication app(argc, argv);
 //   watch.Opened();
 //   ... window.show(); QTimer::singleShot(0, [&] { watch.Shown(); });
@@ -19,8 +20,11 @@
 // line replaces, and pass on as soon as any other message or Opened() comes.
 // Where the environment makes warnings fatal (QT_FATAL_WARNINGS,
 // QT_FATAL_CRITICALS), nothing waits, as Qt ends right after such a message.
+// `settle` runs before the line is written: it waits for the program's own
+// threads that may still write to standard error, whose lines the exit would
+// cut short. The alarm's line does not wait.
 
-#include <thread>
+#include <functional>
 
 namespace kelvora {
 
@@ -29,16 +33,13 @@ inline constexpr int kAnswerWaitSeconds = 15;
 
 class NoDisplayWatch {
  public:
-  NoDisplayWatch();
+  explicit NoDisplayWatch(std::function<void()> settle);
   ~NoDisplayWatch();
   NoDisplayWatch(const NoDisplayWatch&) = delete;
   NoDisplayWatch& operator=(const NoDisplayWatch&) = delete;
 
   void Opened();
   void Shown();
-
- private:
-  std::thread answerClock_;  // ends the start when no display answers
 };
 
 }  // namespace kelvora

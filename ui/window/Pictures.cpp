@@ -1,12 +1,11 @@
 #include "ui/window/Pictures.h"
 
+#include <QFileInfo>
 #include <QImage>
-#include <QResource>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <cmath>
-
-#include "ui/window/RawPicture.h"
 
 namespace kelvora {
 
@@ -18,15 +17,16 @@ constexpr int kPiecePixels = 32;
 // The 32-pixel size is the design's own icon; the rest come from the hicolor set.
 constexpr int kIconSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
+// Read as the format its name says: otherwise Qt would load every image
+// plugin to ask whether it reads the file, even one that Qt reads itself.
+QImage Read(const char* name) {
+  QImageReader reader(QString::fromLatin1(name), QFileInfo(QString::fromLatin1(name)).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QImage Decode(const char* name, const char* doubleName, int logicalSide, qreal ratio) {
-  if (PicturesComeDecoded(ratio)) {  // ":/board.jpg" is there as ":/raw/board.jpg.kraw"
-    const QResource raw(QStringLiteral(":/raw/%1.kraw").arg(QString::fromLatin1(name).mid(2)));
-    QImage image = raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression
-                       ? RawPictureOver(QByteArrayView(raw.data(), raw.size()))
-                       : QImage();
-    if (image.width() == logicalSide && image.height() == logicalSide) return image;
-  }
-  QImage image(QString::fromLatin1(ratio > 1.0 ? doubleName : name));
+  QImage image = Read(ratio > 1.0 ? doubleName : name);
   const int deviceSide = static_cast<int>(std::lround(logicalSide * ratio));
   // Scaled here, once and smoothly, rather than by the painter on every paint.
   if (image.width() != deviceSide || image.height() != deviceSide)
@@ -46,11 +46,11 @@ DecodedPictures DecodePictures(qreal devicePixelRatio) {
   const qreal ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
   DecodedPictures d;
   d.devicePixelRatio = ratio;
-  d.board = Decode(":/board.jpg", ":/board@2x.jpg", kBoardPixels, ratio);
-  d.white = Decode(":/white.ico", ":/white@2x.png", kPiecePixels, ratio);
-  d.black = Decode(":/black.ico", ":/black@2x.png", kPiecePixels, ratio);
-  d.whiteSelected = Decode(":/white-selected.ico", ":/white-selected@2x.png", kPiecePixels, ratio);
-  d.blackSelected = Decode(":/black-selected.ico", ":/black-selected@2x.png", kPiecePixels, ratio);
+  d.board = Decode(":/board.ppm", ":/board@2x.jpg", kBoardPixels, ratio);
+  d.white = Decode(":/white.png", ":/white@2x.png", kPiecePixels, ratio);
+  d.black = Decode(":/black.png", ":/black@2x.png", kPiecePixels, ratio);
+  d.whiteSelected = Decode(":/white-selected.png", ":/white-selected@2x.png", kPiecePixels, ratio);
+  d.blackSelected = Decode(":/black-selected.png", ":/black-selected@2x.png", kPiecePixels, ratio);
   return d;
 }
 

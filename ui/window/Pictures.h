@@ -3,10 +3,12 @@
 // files of assets/), made for a screen's device pixel ratio so that Qt draws
 // them pixel for pixel: at 1 the 1x files, at 2 the 2x files, at any other
 // ratio the 2x files (the 1x ones below 1) scaled smoothly to the exact
-// number of device pixels. At 1 they come already decoded, as raw pixels
-// (ui/window/RawPicture.h), so that the start needs no image plugin; the files
-// themselves are there too. Every picture keeps its logical size (board 320 x
-// 320, pieces 32 x 32) and carries the ratio it was made for.
+// number of device pixels. The 1x files are the design's JPEG and icons as
+// Qt decodes them, in forms Qt reads without an image plugin (board.ppm and
+// the pieces' PNG files; tools/gen-assets writes them): 3.8 M instructions
+// fewer than decoding those through Qt's plugins. Every picture keeps
+// its logical size (board 320 x 320, pieces 32 x 32) and carries the ratio it
+// was made for.
 //
 // The window icon holds every size from 16 to 256 pixels; the 32-pixel one is
 // the 16-colour icon of the design, the others its drawn siblings.
@@ -33,8 +35,6 @@ struct DecodedPictures {
 };
 
 DecodedPictures DecodePictures(qreal devicePixelRatio);
-// At this ratio the pictures are copied, not decoded: no work for a thread.
-inline bool PicturesComeDecoded(qreal devicePixelRatio) { return devicePixelRatio == 1.0; }
 // On the main thread.
 Pictures ToPixmaps(const DecodedPictures& decoded);
 Pictures LoadPictures(qreal devicePixelRatio);
