@@ -118,7 +118,22 @@ struct Window : WindowUnderTest {
     return Board()->child(cells::IndexOf(x, y));
   }
   QString Name(const char* control) { return Of(Find(Latin1(control)))->text(QAccessible::Name); }
+
+  // The window active and the board focused, as a player's Tab leaves them;
+  // null where that does not come about.
+  BoardPicture* FocusedBoard() {
+    w().activateWindow();
+    if (!QTest::qWaitForWindowActive(&w())) return nullptr;
+    auto* board = Find<BoardPicture>(QStringLiteral("imgBrd"));
+    board->setFocus();
+    // Under Wayland the activation comes late.
+    return QTest::qWaitFor([board] { return board->hasFocus(); }) ? board : nullptr;
+  }
 };
+
+bool WindowsTakeTheFocus() {
+  return QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation);
+}
 
 }  // namespace
 
@@ -561,14 +576,10 @@ class AccessibilityTest : public QObject {
   // Arrows move the cursor (to the edges, no further), the cell under it is
   // the focused one and drawn with a ring, Space and Return click it.
   void theCursorPlaysByKeys() {
-    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
-      QSKIP("no window takes the keyboard focus on this platform");
+    if (!WindowsTakeTheFocus()) QSKIP("no window takes the keyboard focus on this platform");
     Window t;
-    t.w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
-    QWidget* board = t.Find(QStringLiteral("imgBrd"));
-    board->setFocus();
-    QTRY_VERIFY(board->hasFocus());  // under Wayland the activation comes late
+    BoardPicture* board = t.FocusedBoard();
+    QVERIFY(board != nullptr);
     QVERIFY(t.CellOf("a1")->state().focused);
     heard.clear();
     for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}) Key(board, k);
@@ -621,15 +632,11 @@ class AccessibilityTest : public QObject {
   // go to the rank's ends, Ctrl+Home and Ctrl+End to a1 and h8; N visits the
   // cells the pick can reach and returns to the piece; R tells the rank.
   void theCursorKeysOfABlindPlayer() {
-    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
-      QSKIP("no window takes the keyboard focus on this platform");
+    if (!WindowsTakeTheFocus()) QSKIP("no window takes the keyboard focus on this platform");
     Window t;
-    t.w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
-    QWidget* board = t.Find(QStringLiteral("imgBrd"));
     heard.clear();
-    board->setFocus();
-    QTRY_VERIFY(board->hasFocus());
+    BoardPicture* board = t.FocusedBoard();
+    QVERIFY(board != nullptr);
     auto told = [&] {
       QStringList names;  // the board as "board", a cell by its name
       for (const Heard& h : Only({QAccessible::Focus}))
@@ -687,14 +694,10 @@ class AccessibilityTest : public QObject {
   // rank: the cursor stays on the board, and a key that cannot move it
   // tells nothing.
   void theBoardKeysAtEveryEdgeAndCorner() {
-    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
-      QSKIP("no window takes the keyboard focus on this platform");
+    if (!WindowsTakeTheFocus()) QSKIP("no window takes the keyboard focus on this platform");
     Window t;
-    t.w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
-    auto* board = t.Find<BoardPicture>(QStringLiteral("imgBrd"));
-    board->setFocus();
-    QTRY_VERIFY(board->hasFocus());
+    BoardPicture* board = t.FocusedBoard();
+    QVERIFY(board != nullptr);
     struct Row {
       const char* from;
       Qt::Key key;
@@ -737,14 +740,10 @@ class AccessibilityTest : public QObject {
   // A key held down repeats: the arrows move on, but Space and Return click
   // once (a second click would pick the piece again), and R reads the rank once.
   void heldKeysRepeatOnlyWhereThatHelps() {
-    if (!QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation))
-      QSKIP("no window takes the keyboard focus on this platform");
+    if (!WindowsTakeTheFocus()) QSKIP("no window takes the keyboard focus on this platform");
     Window t;
-    t.w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
-    auto* board = t.Find<BoardPicture>(QStringLiteral("imgBrd"));
-    board->setFocus();
-    QTRY_VERIFY(board->hasFocus());
+    BoardPicture* board = t.FocusedBoard();
+    QVERIFY(board != nullptr);
     auto hold = [&](Qt::Key key, const QString& text, int repeats) {
       for (int i = 0; i <= repeats; ++i) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, i > 0);
