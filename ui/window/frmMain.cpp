@@ -215,17 +215,20 @@ void frmMain::BuildControls() {
   chkOpp_->setChecked(true);
 
   txtMove_ = [this] {
+    // The box and its document with its own layout (ui/window/RecordLayout.h)
+    // all under the dialog font: a document made outside would lay out its
+    // empty line in the application's font first, which fontconfig must
+    // look up (11 M instructions before the first paint).
     const fonts::ApplicationFontStandIn dialogFont(font());
-    return Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
-  }();
-  {
-    auto* record = new QTextDocument(txtMove_);
+    auto* box = Place(new QPlainTextEdit(this), Control::Record, "Move record", descriptions::kRecord);
+    auto* record = new QTextDocument(box);
+    record->setDefaultFont(box->font());
     auto* layout = new RecordLayout(record);
-    layout->setPaintDevice(txtMove_->viewport());
+    layout->setPaintDevice(box->viewport());
     record->setDocumentLayout(layout);
-    record->setDefaultFont(txtMove_->font());
-    txtMove_->setDocument(record);
-  }
+    box->setDocument(record);
+    return box;
+  }();
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
