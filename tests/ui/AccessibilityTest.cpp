@@ -721,7 +721,8 @@ class AccessibilityTest : public QObject {
       QCOMPARE(board->Cursor(), cells::IndexOf(x, y));
     };
     for (const Row& row : rows) {
-      const QByteArray what = QByteArray(row.from) + " " + QTest::toString(row.key) + " -> " + row.to;
+      const QByteArray what =
+          QByteArray(row.from) + " " + QKeySequence(row.key).toString().toLatin1() + " -> " + row.to;
       cursorTo(row.from);
       heard.clear();
       Key(board, row.key);
