@@ -1,22 +1,86 @@
 // The record box: the game's text kept exactly, shown with one line break per
 // CR LF, grown by appending and painting only the new part, wrapped at the
-// box's width, and scrolled so that the caret the game sets is in view.
+// box's width, and scrolled so that the caret the game sets is in view; its
+// scroll bar painted in bands for the first paint, as the plain style paints
+// it, on the painting thread.
 
+#include <QDir>
+#include <QFile>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
 
 #include "WindowHarness.h"
+#include "ui/window/BandedScrollBarStyle.h"
 #include "ui/window/RecordText.h"
 
 using namespace kelvora;
 using namespace kelvora::testing;
 
+namespace {
+
+// Threads of Qt's painting pool, by the name Qt gives them.
+int PooledThreads() {
+  int pooled = 0;
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++pooled;
+  }
+  return pooled;
+}
+
+QImage Painted(QWidget& widget, qreal ratio) {
+  QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  widget.render(&image);
+  return image;
+}
+
+}  // namespace
+
 class RecordBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First: no other test of this program has painted yet, so a painting pool
+  // would have to start its threads here.
+  void theFirstPaintStartsNoPaintingThreads() {
+    const int before = PooledThreads();
+    WindowUnderTest t;
+    t.w().grab();
+    QCOMPARE(PooledThreads(), before);
+  }
+
+  void theBandsPaintAsThePlainStyle_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("lines");
+    for (const qreal ratio : {1.0, 1.1, 1.2, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0, 3.5, 4.0}) {
+      QTest::addRow("empty at %g", ratio) << ratio << 0;
+      QTest::addRow("scrolled half way at %g", ratio) << ratio << 60;
+    }
+  }
+  void theBandsPaintAsThePlainStyle() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, lines);
+    WindowUnderTest t;
+    auto* bar = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"))->verticalScrollBar();
+    std::string record;
+    for (int n = 1; n <= lines; ++n) record += " Whites " + std::to_string(n) + ": a1-a2\r\n";
+    t.w().SetRecordText(record);
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    BandedScrollBarStyle banded;
+    bar->setStyle(&banded);
+    const QImage inBands = Painted(*bar, ratio);
+    QProxyStyle plain;
+    bar->setStyle(&plain);
+    QCOMPARE(Painted(*bar, ratio), inBands);
+    bar->setStyle(nullptr);
+  }
+
   void displayedText_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("shown");

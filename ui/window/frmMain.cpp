@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +31,7 @@
 #include "ui/desktop/CompositorFlush.h"
 #include "ui/desktop/EndsWithItsWindow.h"
 #include "ui/desktop/KeepsUnmaximised.h"
+#include "ui/window/BandedScrollBarStyle.h"
 #include "ui/window/BoardCells.h"
 #include "ui/window/BoardPicture.h"
 #include "ui/window/Captions.h"
@@ -232,6 +234,9 @@ void frmMain::BuildControls() {
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  firstPaintScrollBar_ = new BandedScrollBarStyle;
+  firstPaintScrollBar_->setParent(this);
+  txtMove_->verticalScrollBar()->setStyle(firstPaintScrollBar_);
   txtMove_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtMove_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtMove_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -353,6 +358,9 @@ const std::string& frmMain::RecordText() { return record_; }
 void frmMain::GiveRecordItsFont() {
   if (recordHasItsFont_) return;
   recordHasItsFont_ = true;
+  // Past the first paint the bar is Qt's own again (ui/window/BandedScrollBarStyle.h).
+  txtMove_->verticalScrollBar()->setStyle(nullptr);
+  delete std::exchange(firstPaintScrollBar_, nullptr);
   txtMove_->setFont(fonts::RecordFont());
 }
 

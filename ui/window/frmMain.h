@@ -50,6 +50,7 @@ class QLabel;
 class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
+class QStyle;
 class QTimer;
 
 namespace kelvora {
@@ -137,7 +138,9 @@ class frmMain final : public QWidget, public WindowPort {
   QTimer* autoResult_ = nullptr;    // tells the result of "Auto" once the screen reader caught up
   QMessageBox* openBox_ = nullptr;  // the message box on screen, if any
   bool watchingScreen_ = false;     // connected to the window's screen and state changes
-  bool recordHasItsFont_ = false;   // txtMove in the record font, not yet the dialog's
+  bool recordHasItsFont_ = false;
+  QStyle* firstPaintScrollBar_ = nullptr;  // the bands of the first paint, then Qt's own bar   // txtMove in
+                                           // the record font, not yet the dialog's
 };
 
 }  // namespace kelvora
