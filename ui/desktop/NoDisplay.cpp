@@ -3,14 +3,21 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(KELVORA_HAVE_QT_PLATFORM_HEADERS)
+#include <qpa/qplatformnativeinterface.h>
+#endif
 
 namespace kelvora {
 
@@ -125,6 +132,22 @@ void Watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
   }
 }
 
+// Qt's Wayland platform binds the compositor's globals while it connects. A
+// socket that closed on it leaves none bound, and Qt's event thread ends the
+// program with its own warning a moment later; a window made meanwhile would
+// be made on a compositor never bound, and crash (exit 139, 1 start in 50 of
+// the table's row under load).
+bool WaylandWithoutCompositor() {
+#if defined(KELVORA_HAVE_QT_PLATFORM_HEADERS)
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  return native != nullptr &&
+         native->nativeResourceForIntegration(QByteArrayLiteral("compositor")) == nullptr;
+#else
+  return false;
+#endif
+}
+
 // When the alarm goes off, the display has taken the connection and not
 // answered: without it the start would wait for ever. Qt's platform reports
 // held until then stay unsaid: only a write is safe here.
@@ -158,6 +181,16 @@ void NoDisplayWatch::Opened() {
   std::signal(SIGALRM, SIG_DFL);
   state.opening = false;
   PassOnHeld();
+}
+
+void NoDisplayWatch::AwaitBrokenWayland() {
+  if (!WaylandWithoutCompositor()) return;
+  // Qt's warning comes through Watch, which says the line and ends the start;
+  // should Qt stay silent, the line comes all the same.
+  std::this_thread::sleep_for(std::chrono::seconds(kBrokenWaylandWaitSeconds));
+  const std::lock_guard<std::mutex> lock(state.lock);
+  SayNoDisplay({}, {});
+  std::_Exit(1);
 }
 
 void NoDisplayWatch::Shown() {

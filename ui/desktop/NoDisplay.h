@@ -30,6 +30,8 @@ namespace kelvora {
 
 // The man page (packaging/kelvora.6.in) gives this time to players.
 inline constexpr int kAnswerWaitSeconds = 15;
+// How long Qt's Wayland thread is given to report a connection it lost.
+inline constexpr int kBrokenWaylandWaitSeconds = 5;
 
 class NoDisplayWatch {
  public:
@@ -39,6 +41,9 @@ class NoDisplayWatch {
   NoDisplayWatch& operator=(const NoDisplayWatch&) = delete;
 
   void Opened();
+  // After Opened(), before the window is made: a Wayland connection that Qt
+  // set up without a compositor ends the start as a broken one does.
+  void AwaitBrokenWayland();
   void Shown();
 };
 

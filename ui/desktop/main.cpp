@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
   kelvora::NoDisplayWatch noDisplay([&fontConfiguration] { fontConfiguration.wait(); });
   QApplication app(argc, argv);
   noDisplay.Opened();
+  noDisplay.AwaitBrokenWayland();
   fontConfiguration.wait();
   kelvora::identity::SetApplicationIdentity();
   kelvora::frmMain window;
