@@ -36,6 +36,7 @@
 #include "ui/window/Fonts.h"
 #include "ui/window/Layout.h"
 #include "ui/window/RecordLayout.h"
+#include "ui/window/RecordScrollBar.h"
 #include "ui/window/RecordText.h"
 
 namespace kelvora {
@@ -225,6 +226,7 @@ void frmMain::BuildControls() {
     record->setDefaultFont(txtMove_->font());
     txtMove_->setDocument(record);
   }
+  txtMove_->setVerticalScrollBar(new RecordScrollBar(Qt::Vertical));
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
