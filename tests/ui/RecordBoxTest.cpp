@@ -215,7 +215,7 @@ class RecordBoxTest : public QObject {
   }
   void theScrollBarRepaintsAllThatMoved() {
     QFETCH(qreal, ratio);
-    RecordScrollBar bar(Qt::Vertical);
+    RecordScrollBar bar;
     bar.resize(14, 231);
     bar.setPageStep(16);
     bar.show();
@@ -274,7 +274,7 @@ class RecordBoxTest : public QObject {
     QFETCH(bool, resized);
     if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
       QSKIP("under Wayland only the compositor's screenshots show the screen");
-    RecordScrollBar bar(Qt::Vertical);
+    RecordScrollBar bar;
     bar.resize(14, 231);
     bar.setRange(0, 100);
     bar.setValue(100);

@@ -1,9 +1,25 @@
 #include "ui/window/RecordScrollBar.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 namespace kelvora {
+
+RecordScrollBar::RecordScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+// Qt clears the attribute as a scroll area takes the bar in: set it once polished.
+bool RecordScrollBar::event(QEvent* event) {
+  const bool handled = QScrollBar::event(event);
+  if (event->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent, FusionDrawsIt());
+  return handled;
+}
+
+// Not the transient kind, which leaves the groove out while the bar is idle.
+bool RecordScrollBar::FusionDrawsIt() const {
+  return style()->name() == QLatin1String("fusion") &&
+         !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
+}
 
 QRect RecordScrollBar::SliderRect() const {
   QStyleOptionSlider option;
@@ -11,8 +27,11 @@ QRect RecordScrollBar::SliderRect() const {
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
-// Qt's own only repaints the whole bar.
-void RecordScrollBar::sliderChange(SliderChange) {
+void RecordScrollBar::sliderChange(SliderChange change) {
+  if (!FusionDrawsIt()) {
+    QScrollBar::sliderChange(change);  // the whole bar
+    return;
+  }
   if (movePending_) return;
   movePending_ = true;
   QMetaObject::invokeMethod(this, &RecordScrollBar::RepaintMovedSlider, Qt::QueuedConnection);

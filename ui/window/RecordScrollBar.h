@@ -1,14 +1,15 @@
 #pragma once
 // The record box's scroll bar. Every record line changes its range, and then
 // its value, and Qt's scroll bar repaints itself whole for each, though only
-// the slider moved, often by less than a pixel and back. The style draws the
+// the slider moved, often by less than a pixel and back. Fusion draws the
 // groove the same under any slider, so once the changes of a turn of the
 // event loop are made, this bar repaints only the slider's old and new
 // places, and nothing when the slider stands where it stood. In a game of
 // "Auto" (seed 1) 106 paints of the whole bar become 46 of a few rows, and
 // the window's instructions a move fall from 880 k to 705 k (weighing each
-// change at once, not once a turn, left 92 paints and 820 k). Everything
-// else (a press, a hover, a resize) paints as Qt paints it.
+// change at once, not once a turn, left 92 paints and 820 k). Its groove
+// covers the bar, so nothing beneath is painted either: 679 k. Everything
+// else (a press, a hover, a resize), and any other style, paints as Qt does.
 
 #include <QRect>
 #include <QScrollBar>
@@ -19,14 +20,16 @@ class RecordScrollBar final : public QScrollBar {
   Q_OBJECT
 
  public:
-  using QScrollBar::QScrollBar;
+  explicit RecordScrollBar(QWidget* parent = nullptr);
 
  protected:
+  bool event(QEvent* event) override;
   void sliderChange(SliderChange change) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool FusionDrawsIt() const;  // as measured; the style is the application's, which never changes
   QRect SliderRect() const;
   void RepaintMovedSlider();
 

@@ -226,7 +226,7 @@ void frmMain::BuildControls() {
     record->setDefaultFont(txtMove_->font());
     txtMove_->setDocument(record);
   }
-  txtMove_->setVerticalScrollBar(new RecordScrollBar(Qt::Vertical));
+  txtMove_->setVerticalScrollBar(new RecordScrollBar);
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
