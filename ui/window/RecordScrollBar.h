@@ -4,12 +4,14 @@
 // the slider moved, often by less than a pixel and back. Fusion draws the
 // groove the same under any slider, so once the changes of a turn of the
 // event loop are made, this bar repaints only the slider's old and new
-// places, and nothing when the slider stands where it stood. In a game of
-// "Auto" (seed 1) 106 paints of the whole bar become 46 of a few rows, and
-// the window's instructions a move fall from 880 k to 705 k (weighing each
-// change at once, not once a turn, left 92 paints and 820 k). Its groove
-// covers the bar, so nothing beneath is painted either: 679 k. Everything
-// else (a press, a hover, a resize), and any other style, paints as Qt does.
+// places, and nothing when the slider stands where it stood; its groove
+// covers the bar, so nothing beneath is painted either. Everything else (a
+// press, a hover, a resize), and any other style, paints as Qt does.
+//
+// A game of "Auto" (seed 1, tools/window-measure/move-cost.sh): 106 paints of
+// the whole bar become 46 of a few rows, and the window's instructions a move
+// fall from 880 k to 679 k; weighing each change at once, not once a turn,
+// 760 k; with the window's ground and the box's frame painted beneath, 705 k.
 
 #include <QRect>
 #include <QScrollBar>
