@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPaintEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+#include <functional>
 
 #include "WindowHarness.h"
 #include "ui/window/BandedScrollBarStyle.h"
+#include "ui/window/RecordScrollBar.h"
 #include "ui/window/RecordText.h"
 
 using namespace kelvora;
@@ -222,9 +225,10 @@ class RecordBoxTest : public QObject {
     QCOMPARE(box->verticalScrollBar()->value(), 0);
   }
 
-  // A line added paints itself and scrolls the rest into place: what the
-  // screen holds of the box stays what a fresh paint of it shows, line after
-  // line past its height, with the result block, and rebuilt empty.
+  // A line added paints itself and scrolls the rest into place, and the
+  // scroll bar repaints where its slider moved: what the screen holds of the
+  // box and its bar stays what a fresh paint of them shows, line after line
+  // past the box's height, with the result block, and rebuilt empty.
   void theScreenShowsTheBoxAsAFreshPaint() {
     if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
       QSKIP("under Wayland only the compositor's screenshots show the screen");
@@ -233,13 +237,16 @@ class RecordBoxTest : public QObject {
     if (t.w().devicePixelRatioF() != 1.0) QSKIP("compared at scale 1 only");
     auto* box = t.Find<QPlainTextEdit>(QStringLiteral("txtMove"));
     QWidget* view = box->viewport();
+    const auto shows = [&](QWidget* part) {
+      const QImage screen = t.w().screen()->grabWindow(t.w().winId()).toImage();
+      const QRect where(part->mapTo(&t.w(), QPoint(0, 0)) * screen.devicePixelRatio(),
+                        part->size() * screen.devicePixelRatio());
+      return screen.copy(where).convertToFormat(QImage::Format_RGB32) ==
+             part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     const auto onScreen = [&] {
       QApplication::processEvents();
-      const QImage screen = t.w().screen()->grabWindow(t.w().winId()).toImage();
-      const QRect where(view->mapTo(&t.w(), QPoint(0, 0)) * screen.devicePixelRatio(),
-                        view->size() * screen.devicePixelRatio());
-      return screen.copy(where).convertToFormat(QImage::Format_RGB32) ==
-             view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      return shows(view) && shows(box->verticalScrollBar());
     };
     std::string record;
     const auto write = [&](const std::string& text) {
@@ -258,6 +265,100 @@ class RecordBoxTest : public QObject {
     QVERIFY(view->rect().contains(box->cursorRect()));
     t.w().SetRecordText("");
     QVERIFY(onScreen());
+  }
+
+  // The record's scroll bar repaints only where its slider moved: at every
+  // scale, a fresh paint after a change differs from one before it only in
+  // the region the bar asked to repaint, as lines come, as the caret goes to
+  // the start, and as a new game empties the record.
+  void theScrollBarRepaintsAllThatMoved_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 2") << 2.0;
+  }
+  void theScrollBarRepaintsAllThatMoved() {
+    QFETCH(qreal, ratio);
+    RecordScrollBar bar;
+    bar.resize(14, 231);
+    bar.setPageStep(16);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    struct RegionSpy : QObject {
+      QRegion painted;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+      }
+    } spy;
+    bar.installEventFilter(&spy);
+    const auto painting = [&] {
+      QImage image(bar.size() * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      bar.render(&image);
+      return image;
+    };
+    const auto repaintsAllThatChanges = [&](const std::function<void()>& change) {
+      const QImage before = painting();
+      spy.painted = QRegion();
+      change();
+      // One turn of the event loop for the bar to weigh its changes, one to paint.
+      QApplication::processEvents();
+      QApplication::processEvents();
+      const QRegion repainted = spy.painted;  // rendering paints the bar too
+      const QImage after = painting();
+      for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+          if (after.pixel(x, y) != before.pixel(x, y) &&
+              !repainted.contains(QPoint(static_cast<int>(x / ratio), static_cast<int>(y / ratio))))
+            return false;
+      return true;
+    };
+    for (int lines = 1; lines <= 120; ++lines) {
+      // As the record box sets its bar for a line added and scrolled to.
+      const bool repaints = repaintsAllThatChanges([&] {
+        bar.setRange(0, std::max(0, lines - bar.pageStep()));
+        bar.setValue(bar.maximum());
+      });
+      QVERIFY2(repaints, qPrintable(QStringLiteral("%1 lines").arg(lines)));
+    }
+    QVERIFY(repaintsAllThatChanges([&] { bar.setValue(0); }));
+    QVERIFY(repaintsAllThatChanges([&] { bar.setRange(0, 0); }));
+  }
+
+  // Where Qt paints the bar whole of its own (a hop drawn at once between a
+  // change and the bar's weighing of it, a new size), the slider the bar
+  // then moves leaves nothing of itself behind on the screen.
+  void theBarLeavesNoSliderBehind_data() {
+    QTest::addColumn<bool>("resized");
+    QTest::newRow("painted before it weighs a change") << false;
+    QTest::newRow("resized") << true;
+  }
+  void theBarLeavesNoSliderBehind() {
+    QFETCH(bool, resized);
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+      QSKIP("under Wayland only the compositor's screenshots show the screen");
+    RecordScrollBar bar;
+    bar.resize(14, 231);
+    bar.setRange(0, 100);
+    bar.setValue(100);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    if (bar.devicePixelRatioF() != 1.0) QSKIP("compared at scale 1 only");
+    QApplication::processEvents();
+    if (resized) {
+      bar.resize(14, 400);
+      QApplication::processEvents();
+      bar.setValue(0);
+    } else {
+      bar.setValue(50);
+      bar.repaint();
+      bar.setValue(100);
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCOMPARE(bar.screen()->grabWindow(bar.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+             bar.grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   void theUserCannotEditTheRecord() {

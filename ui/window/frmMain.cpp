@@ -40,6 +40,7 @@
 #include "ui/window/Fonts.h"
 #include "ui/window/Layout.h"
 #include "ui/window/RecordLayout.h"
+#include "ui/window/RecordScrollBar.h"
 #include "ui/window/RecordText.h"
 
 namespace kelvora {
@@ -231,6 +232,7 @@ void frmMain::BuildControls() {
     box->setDocument(record);
     return box;
   }();
+  txtMove_->setVerticalScrollBar(new RecordScrollBar);
   txtMove_->setReadOnly(true);
   txtMove_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   txtMove_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
