@@ -10,7 +10,7 @@
 //
 // A game of "Auto" (seed 1, tools/window-measure/move-cost.sh): 106 paints of
 // the whole bar become 46 of a few rows, and the window's instructions a move
-// fall from 880 k to 679 k; weighing each change at once, not once a turn,
+// fall from 880 k to 686 k; weighing each change at once, not once a turn,
 // 760 k; with the window's ground and the box's frame painted beneath, 705 k.
 
 #include <QRect>
