@@ -112,8 +112,29 @@ run_case() {
   [ -z "$runtime" ] || set=("$runtime" "${set[@]}")
   local out=$work/$number.$label started=${EPOCHREALTIME//[.,]/} status
   timeout "$seconds" sh -c 'exec "$@" >"$0" 2>&1' "$out" env "${unset[@]}" "${set[@]}" "$program" \
-    </dev/null 2>"$out.timeout"
+    </dev/null 2>"$out.timeout" &
+  local running=$!
+  # Where a program stands when it has outlived every promise: its threads'
+  # stacks, written down before `timeout` ends it (with gdb, where there is one).
+  (
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep $((seconds - 8)) &
+    sleeper=$!
+    wait "$sleeper"
+    # The program: the child of `timeout` (the shell and env exec it).
+    pid=$(awk -v parent="$running" '$4 == parent { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
+    [ -n "$pid" ] || exit 0
+    if command -v gdb >/dev/null; then
+      gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread|#)' >"$out.stacks"
+    else
+      echo "(no gdb here to show where it stands)" >"$out.stacks"
+    fi
+  ) >/dev/null 2>&1 &
+  local watcher=$!
+  wait "$running"
   status=$?
+  kill "$watcher" 2>/dev/null
+  wait "$watcher" 2>/dev/null
   echo $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) >"$out.ms"
   echo "$status" >"$out.status"
 }
@@ -198,6 +219,7 @@ while IFS='|' read -r name outcome environment; do
     [ -s "$out.diff" ] && sed 's/^/      diff: /' "$out.diff" | head -40
     # timeout's own notes, never compared: a time-out, a core dump.
     cat "$work/$number.game.timeout" "$work/$number.qt.timeout" | sed 's/^/      note: /'
+    [ ! -s "$out.stacks" ] || sed 's/^/      stack: /' "$out.stacks" | head -120
   fi
 done <<<"$cases"
 echo "promised by $(basename "$man_page"): exit status $closed_status, $no_display_status, $fatal_status;" \
