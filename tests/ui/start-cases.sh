@@ -124,10 +124,16 @@ run_case() {
     # The program: the child of `timeout` (the shell and env exec it).
     pid=$(awk -v parent="$running" '$4 == parent { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
     [ -n "$pid" ] || exit 0
+    # Each thread's name and what the kernel says it waits in, even where
+    # gdb may not attach.
+    for task in /proc/"$pid"/task/*; do
+      echo "thread $(basename "$task") $(cat "$task/comm") waits in $(cat "$task/wchan")"
+    done >"$out.stacks" 2>&1
     if command -v gdb >/dev/null; then
-      gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread|#)' >"$out.stacks"
+      gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 |
+        grep -Ev '^\[(New LWP|Thread debugging|Inferior)|^Using host libthread_db' >>"$out.stacks"
     else
-      echo "(no gdb here to show where it stands)" >"$out.stacks"
+      echo "(no gdb here to show the stacks)" >>"$out.stacks"
     fi
   ) >/dev/null 2>&1 &
   local watcher=$!
