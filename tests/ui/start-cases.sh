@@ -129,6 +129,12 @@ run_case() {
     for task in /proc/"$pid"/task/*; do
       echo "thread $(basename "$task") $(cat "$task/comm") waits in $(cat "$task/wchan")"
     done >"$out.stacks" 2>&1
+    # And the processes it waits on, if any: a fork that never reached its
+    # exec still carries the program's name.
+    for child in $(awk -v parent="$pid" '$4 == parent { print $1 }' /proc/[0-9]*/stat 2>/dev/null); do
+      echo "child $child $(cat /proc/"$child"/comm) waits in $(cat /proc/"$child"/wchan): $(tr '\0' ' ' </proc/"$child"/cmdline)"
+      ! command -v gdb >/dev/null || gdb -p "$child" -batch -ex 'bt 30' 2>&1 | grep -E '^#'
+    done >>"$out.stacks" 2>&1
     if command -v gdb >/dev/null; then
       gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 |
         grep -Ev '^\[(New LWP|Thread debugging|Inferior)|^Using host libthread_db' >>"$out.stacks"

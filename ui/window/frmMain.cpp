@@ -1,5 +1,6 @@
 #include "ui/window/frmMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -101,6 +102,13 @@ frmMain::frmMain(Clock* clock, RandomSource* random, QWidget* parent)
       }) {
   // Before anything makes Qt look up an accessible interface, which it keeps.
   InstallAccessibleFactory();
+  // Qt's screen-reader bridge connects to the session bus when first asked,
+  // and where none is set libdbus forks to autolaunch one. A thread of ours
+  // running then may hold a lock that the child needs before its exec, and
+  // the start waits on that child for ever (caught once under the sanitizers:
+  // the main thread in QDBusConnection::sessionBus, the bus thread reading the
+  // child's pipe). The bridge is made here, before the decoding thread starts.
+  QAccessible::isActive();
   // The pictures decode on a thread of their own while Qt reads its font
   // database: at scale 2 the first paint comes 2.5 ms sooner.
   std::future<DecodedPictures> decoding = std::async(std::launch::async, DecodePictures, devicePixelRatioF());
