@@ -93,6 +93,30 @@ offscreen without XDG_RUNTIME_DIR            | window     | QT_QPA_PLATFORM=offs
 offscreen without XDG_RUNTIME_DIR, fatal warnings | fatal | QT_QPA_PLATFORM=offscreen -XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1
 "
 
+# The processes whose parent is $1.
+children_of() { awk -v parent="$1" '$4 == parent { print $1 }' /proc/[0-9]*/stat 2>/dev/null; }
+
+# Where process $1 stands, for a start that has outlived every promise: each
+# thread's name and kernel wait (from /proc, even where gdb may not attach),
+# each child (a fork that never reached its exec still has the program's
+# name), then every stack, with gdb where there is one.
+where_it_stands() {
+  local pid=$1 task child
+  for task in /proc/"$pid"/task/*; do
+    echo "thread $(basename "$task") $(cat "$task/comm") waits in $(cat "$task/wchan")"
+  done
+  for child in $(children_of "$pid"); do
+    echo "child $child $(cat /proc/"$child"/comm) waits in $(cat /proc/"$child"/wchan): $(tr '\0' ' ' </proc/"$child"/cmdline)"
+    ! command -v gdb >/dev/null || gdb -p "$child" -batch -ex 'bt 30' 2>&1 | grep -E '^#'
+  done
+  if command -v gdb >/dev/null; then
+    gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 |
+      grep -Ev '^\[(New LWP|Thread debugging|Inferior)|^Using host libthread_db'
+  else
+    echo "(no gdb here to show the stacks)"
+  fi
+}
+
 # Runs one program of case $1 with its environment $2..: its output to
 # $work/$1.<label>, its exit status and milliseconds beside it, and what
 # `timeout` says to $work/$1.<label>.timeout.
@@ -114,39 +138,27 @@ run_case() {
   timeout "$seconds" sh -c 'exec "$@" >"$0" 2>&1' "$out" env "${unset[@]}" "${set[@]}" "$program" \
     </dev/null 2>"$out.timeout" &
   local running=$!
-  # Where a program stands when it has outlived every promise: its threads'
-  # stacks, written down before `timeout` ends it (with gdb, where there is one).
-  (
-    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep $((seconds - 8)) &
-    sleeper=$!
-    wait "$sleeper"
-    # The program: the child of `timeout` (the shell and env exec it).
-    pid=$(awk -v parent="$running" '$4 == parent { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null)
-    [ -n "$pid" ] || exit 0
-    # Each thread's name and what the kernel says it waits in, even where
-    # gdb may not attach.
-    for task in /proc/"$pid"/task/*; do
-      echo "thread $(basename "$task") $(cat "$task/comm") waits in $(cat "$task/wchan")"
-    done >"$out.stacks" 2>&1
-    # And the processes it waits on, if any: a fork that never reached its
-    # exec still carries the program's name.
-    for child in $(awk -v parent="$pid" '$4 == parent { print $1 }' /proc/[0-9]*/stat 2>/dev/null); do
-      echo "child $child $(cat /proc/"$child"/comm) waits in $(cat /proc/"$child"/wchan): $(tr '\0' ' ' </proc/"$child"/cmdline)"
-      ! command -v gdb >/dev/null || gdb -p "$child" -batch -ex 'bt 30' 2>&1 | grep -E '^#'
-    done >>"$out.stacks" 2>&1
-    if command -v gdb >/dev/null; then
-      gdb -p "$pid" -batch -ex 'thread apply all bt 30' 2>&1 |
-        grep -Ev '^\[(New LWP|Thread debugging|Inferior)|^Using host libthread_db' >>"$out.stacks"
-    else
-      echo "(no gdb here to show the stacks)" >>"$out.stacks"
-    fi
-  ) >/dev/null 2>&1 &
-  local watcher=$!
+  # The game's stacks, written down before `timeout` ends it (the reference
+  # is left to wait: where nothing answers, it does so by design).
+  local watcher=
+  if [ "$label" = game ]; then
+    (
+      trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+      sleep $((seconds - 8)) &
+      sleeper=$!
+      wait "$sleeper"
+      # The program is the child of `timeout`: the shell and env exec it.
+      pid=$(children_of "$running" | head -1)
+      [ -z "$pid" ] || where_it_stands "$pid" >"$out.stacks" 2>&1
+    ) >/dev/null 2>&1 &
+    watcher=$!
+  fi
   wait "$running"
   status=$?
-  kill "$watcher" 2>/dev/null
-  wait "$watcher" 2>/dev/null
+  if [ -n "$watcher" ]; then
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+  fi
   echo $(((${EPOCHREALTIME//[.,]/} - started) / 1000)) >"$out.ms"
   echo "$status" >"$out.status"
 }
